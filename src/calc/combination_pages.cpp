@@ -1,0 +1,127 @@
+#include "calc/combination_pages.h"
+
+#include "calc/ohm_page.h"
+
+namespace zl {
+
+std::string CombinationPage::ElementCaption(int index) const {
+  return std::string(symbol) + std::to_string(index);
+}
+
+std::string CombinationPage::TotalCaption() const { return std::string(symbol) + "общ"; }
+
+const CombinationPage kResistorPage{
+    .sheet = "TabSheet1",
+    .tabCaption = "Соединение резисторов",
+    .symbol = "R",
+    .elements = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10"},
+    .total = "Edit11",
+    .elementLabels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                      "Label8", "Label9", "Label10"},
+    .totalLabel = "Label11",
+    .elementUnitLabels = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                          "Label19", "Label20", "Label21", "Label22"},
+    .totalUnitLabel = "Label12",
+    .additiveBox = "CheckBox4",
+    .additiveCaption = "Последовательное соединение рез.",
+    .reciprocalBox = "CheckBox5",
+    .reciprocalCaption = "Параллельное соединение рез.",
+    .firstElementBox = "CheckBox1",
+    .firstElementCaption = "Вычислить R1 на основе R2-Rобщ",
+    .unitSwitch = "CheckBox3",
+    .unitSwitchCaption = "Производить вичисления в кОм-ах",
+    .inputLock = "CheckBox2",
+    .computeButton = "Button1",
+    .clearElementsButton = "Button2",
+    .clearElementsCaption = "Очистить поля R1- R10",
+    .clearRestButton = "Button4",
+    .clearRestCaption = "Очистить поля R2- Rобщ",
+    .zeroFillButton = "Button3",
+    .correctButton = "Button5",
+    .guardButtons = {"Button2", "Button4", "Button5"},
+    .baseUnit = "Ом",
+    .altUnit = "кОм",
+    .checkingDivides = true,
+    .totalUnitLabelFirst = true,
+    .additiveMeansSeries = true,
+};
+
+const CombinationPage kCapacitorPage{
+    .sheet = "TabSheet3",
+    .tabCaption = "Соединение конденсаторов",
+    .symbol = "C",
+    .elements = {"Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23",
+                 "Edit24", "Edit25"},
+    .total = "Edit26",
+    .elementLabels = {"Label42", "Label43", "Label44", "Label45", "Label46", "Label47", "Label48",
+                      "Label49", "Label50", "Label51"},
+    .totalLabel = "Label52",
+    .elementUnitLabels = {"Label31", "Label32", "Label33", "Label34", "Label35", "Label36",
+                          "Label37", "Label38", "Label39", "Label40"},
+    .totalUnitLabel = "Label41",
+    .additiveBox = "CheckBox13",
+    .additiveCaption = "Параллельное соединение кон.",
+    .reciprocalBox = "CheckBox14",
+    .reciprocalCaption = "Последовательное соединение кон.",
+    .firstElementBox = "CheckBox15",
+    .firstElementCaption = "Вычислить С1 на основе С2-Собщ",
+    .unitSwitch = "CheckBox16",
+    .unitSwitchCaption = "Производить вичисления в мкФ-х",
+    .inputLock = "CheckBox17",
+    .computeButton = "Button11",
+    .clearElementsButton = "Button12",
+    .clearElementsCaption = "Очистить поля C1- C10",
+    .clearRestButton = "Button13",
+    .clearRestCaption = "Очистить поля C2- Cобщ",
+    .zeroFillButton = "Button14",
+    .correctButton = "Button15",
+    .guardButtons = {"Button12", "Button13", "Button14"},
+    .baseUnit = "нФ",
+    .altUnit = "мкФ",
+    .checkingDivides = true,
+    .totalUnitLabelFirst = false,
+    .additiveMeansSeries = false,
+};
+
+const CombinationPage kInductorPage{
+    .sheet = "TabSheet4",
+    .tabCaption = "Соединение катушек индуктивности",
+    .symbol = "L",
+    .elements = {"Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53", "Edit54",
+                 "Edit55", "Edit56"},
+    .total = "Edit57",
+    .elementLabels = {"Label99", "Label100", "Label101", "Label102", "Label103", "Label104",
+                      "Label105", "Label106", "Label107", "Label108"},
+    .totalLabel = "Label109",
+    .elementUnitLabels = {"Label111", "Label112", "Label113", "Label114", "Label115", "Label116",
+                          "Label117", "Label118", "Label119", "Label120"},
+    .totalUnitLabel = "Label110",
+    .additiveBox = "CheckBox21",
+    .additiveCaption = "Последовательное соединение к.и.",
+    .reciprocalBox = "CheckBox22",
+    .reciprocalCaption = "Параллельное соединение кат. инд.",
+    .firstElementBox = "CheckBox23",
+    .firstElementCaption = "Вычислить L1 на основе L2-Lобщ",
+    .unitSwitch = "CheckBox24",
+    .unitSwitchCaption = "Производить вичисления в мГн-ри",
+    .inputLock = "CheckBox25",
+    .computeButton = "Button28",
+    .clearElementsButton = "Button29",
+    .clearElementsCaption = "Очистить поля L1- L10",
+    .clearRestButton = "Button30",
+    .clearRestCaption = "Очистить поля L2- Lобщ",
+    .zeroFillButton = "Button31",
+    .correctButton = "Button32",
+    .guardButtons = {"Button29", "Button30", "Button32"},
+    .baseUnit = "Гн",
+    .altUnit = "мГн",
+    .checkingDivides = false,
+    .totalUnitLabelFirst = true,
+    .additiveMeansSeries = true,
+};
+
+const std::array<const CombinationPage*, 3> kCombinationPages = {&kResistorPage, &kCapacitorPage,
+                                                                 &kInductorPage};
+
+}  // namespace zl

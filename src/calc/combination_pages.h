@@ -1,0 +1,57 @@
+// The resistor, capacitor and inductor pages: one description each, read by
+// the one page logic, the unit switch, the maintenance commands and the window.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zl {
+
+struct CombinationPage {
+  std::string_view sheet;
+  std::string_view tabCaption;
+  std::string_view symbol;  // "R", "C", "L": labels R1..R10 and Rобщ
+
+  std::array<std::string_view, 10> elements;  // value fields, element 1 first
+  std::string_view total;
+  std::array<std::string_view, 10> elementLabels;
+  std::string_view totalLabel;
+  std::array<std::string_view, 10> elementUnitLabels;
+  std::string_view totalUnitLabel;
+
+  std::string_view additiveBox;  // checked: additive rule
+  std::string_view additiveCaption;
+  std::string_view reciprocalBox;
+  std::string_view reciprocalCaption;
+  std::string_view firstElementBox;
+  std::string_view firstElementCaption;
+  std::string_view unitSwitch;
+  std::string_view unitSwitchCaption;
+  std::string_view inputLock;
+
+  std::string_view computeButton;
+  std::string_view clearElementsButton;  // empties elements 1 to 10
+  std::string_view clearElementsCaption;
+  std::string_view clearRestButton;  // empties element 2 to the total
+  std::string_view clearRestCaption;
+  std::string_view zeroFillButton;
+  std::string_view correctButton;
+  std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
+
+  std::string_view baseUnit;  // unit while the switch is unchecked
+  std::string_view altUnit;   // unit while it is checked
+  bool checkingDivides;       // checking divides by 1000 (else multiplies)
+  bool totalUnitLabelFirst;   // the switch relabels the total's unit label first
+  bool additiveMeansSeries;   // only the report's heading depends on it
+
+  std::string ElementCaption(int index) const;  // 1-based: "R1"
+  std::string TotalCaption() const;             // "Rобщ"
+};
+
+extern const CombinationPage kResistorPage;
+extern const CombinationPage kCapacitorPage;
+extern const CombinationPage kInductorPage;
+extern const std::array<const CombinationPage*, 3> kCombinationPages;
+
+}  // namespace zl

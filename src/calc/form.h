@@ -1,0 +1,67 @@
+// The page logic's only view of the window.
+//
+// `Widgets` is raw access to the controls by object name: the window implements
+// it on its Qt widgets (program writes emit no signals), the tests on plain maps.
+// `Form` adds the one write rule every page relies on: a text or check state is
+// replaced only when it differs, and a real change runs the control's handler at
+// once, nested inside the write, as a user's change would.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zl {
+
+class Widgets {
+ public:
+  virtual ~Widgets() = default;
+  virtual std::string Text(std::string_view name) const = 0;
+  virtual void SetText(std::string_view name, const std::string& text) = 0;
+  virtual bool Checked(std::string_view name) const = 0;
+  virtual void SetChecked(std::string_view name, bool checked) = 0;
+  virtual bool HasFocus(std::string_view name) const = 0;
+  // A disabled field takes the button-face colour, an enabled one the window colour.
+  virtual void SetEnabled(std::string_view name, bool enabled) = 0;
+};
+
+class Form {
+ public:
+  using Handler = std::function<void()>;
+
+  explicit Form(Widgets& widgets) : widgets_(widgets) {}
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  void BindChange(std::string_view name, Handler handler);
+  void BindClick(std::string_view name, Handler handler);
+
+  std::string Text(std::string_view name) const { return widgets_.Text(name); }
+  long double Value(std::string_view name) const;  // ParseValue of the text
+  bool Checked(std::string_view name) const { return widgets_.Checked(name); }
+  bool HasFocus(std::string_view name) const { return widgets_.HasFocus(name); }
+
+  // Replaces the text only when it differs, then runs the change handler (if any).
+  void Write(std::string_view name, const std::string& text);
+  // Changes the check state only when it differs, then runs the click handler.
+  void SetChecked(std::string_view name, bool checked);
+  void SetEnabled(std::string_view name, bool enabled) { widgets_.SetEnabled(name, enabled); }
+
+  // User events: the control already shows the new text or state.
+  void UserChanged(std::string_view name) const { Run(changeHandlers_, name); }
+  void UserClicked(std::string_view name) const { Run(clickHandlers_, name); }
+
+  bool HasChangeHandler(std::string_view name) const;
+  bool HasClickHandler(std::string_view name) const;
+
+ private:
+  using HandlerMap = std::map<std::string, Handler, std::less<>>;
+  static void Run(const HandlerMap& handlers, std::string_view name);
+
+  Widgets& widgets_;
+  HandlerMap changeHandlers_;
+  HandlerMap clickHandlers_;
+};
+
+}  // namespace zl

@@ -1,0 +1,62 @@
+// The Ohm's law page: its controls and its eight modes, as data.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zl {
+
+enum OhmQuantity { kU = 0, kI = 1, kR = 2, kP = 3 };
+
+struct OhmField {
+  std::string_view edit;       // value field
+  std::string_view label;      // name label and its caption
+  std::string_view labelText;
+  std::string_view unitLabel;  // unit label and its caption
+  std::string_view unitText;
+};
+
+struct OhmMode {
+  std::string_view box;      // mode check box
+  std::string_view caption;  // its caption (the report heading adds a colon)
+  OhmQuantity result;        // field the mode writes
+  OhmQuantity disabled;      // the quantity it neither reads nor writes
+};
+
+struct OhmPage {
+  std::string_view sheet;
+  std::string_view tabCaption;
+  std::array<OhmField, 4> fields;  // U, I, R, P
+  std::array<OhmMode, 8> modes;    // in evaluation order
+  std::string_view computeButton;  // "Вычислить"
+  std::string_view inputLock;
+  std::string_view inputLockCaption;
+  std::string_view maxPrecisionBox;
+  std::string_view maxPrecisionCaption;
+  std::string_view maxPrecisionHint;
+  std::string_view selectorGroup;
+  std::string_view selectorGroupCaption;
+  std::string_view selectorLabel;
+  std::string_view selectorLabelText;
+  std::string_view selector;
+  std::string_view selectorHint;
+  std::string_view clearExceptResultButton;
+  std::string_view clearExceptResultCaption;
+  std::string_view clearAllButton;
+  std::string_view clearAllCaption;
+  std::string_view zeroFillButton;
+  std::string_view correctButton;
+  std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
+};
+
+extern const OhmPage kOhmPage;
+
+// Shared by every value field.
+inline constexpr std::string_view kValueFieldHint = "Для быстрого ввода значений используйте клавишу Tab";
+inline constexpr std::string_view kInitialFieldText = "0.";
+inline constexpr std::string_view kComputeCaption = "Вычислить";
+inline constexpr std::string_view kInputLockCaption = "Отключить вычисление при вводе";
+inline constexpr std::string_view kZeroFillCaption = "Заполнить всё нулями";
+inline constexpr std::string_view kCorrectCaption = "Исправить отрицательные числа";
+
+}  // namespace zl

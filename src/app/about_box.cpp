@@ -1,0 +1,51 @@
+#include "app/about_box.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_icon.h"
+
+namespace zl {
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QString::fromUtf8("О программе"));
+  setWindowIcon(AppIcon());
+  setModal(true);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* icon = new QLabel(panel);
+  icon->setObjectName(QStringLiteral("ProgramIcon"));
+  icon->setPixmap(AppIcon().pixmap(64, 64).scaled(65, 65));
+  icon->setFixedSize(65, 65);
+  auto* product = new QLabel(QString::fromUtf8("Программа: Zentrolab"), panel);
+  product->setObjectName(QStringLiteral("ProductName"));
+  auto* version = new QLabel(QString::fromUtf8("Версия: 1.2"), panel);
+  version->setObjectName(QStringLiteral("Version"));
+
+  auto* grid = new QGridLayout(panel);
+  grid->addWidget(icon, 0, 0, 2, 1);
+  grid->addWidget(product, 0, 1);
+  grid->addWidget(version, 1, 1);
+  grid->setColumnStretch(1, 1);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("OKButton"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace zl

@@ -1,0 +1,148 @@
+#include "app/pages_dlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/about_box.h"
+#include "app/app_icon.h"
+#include "app/sheets.h"
+#include "calc/combination_pages.h"
+#include "calc/ohm_page.h"
+#include "calc/pages_logic.h"
+
+namespace zl {
+namespace {
+
+const char* const kCaption = "Zentrolab v.1.2";
+const char* const kStayOnTop = "Поверх всех окон";
+const char* const kBackBehind = "Позади активного окна";
+
+QWidget* AddSheet(QTabWidget* pages, const char* name, std::string_view caption) {
+  auto* sheet = new QWidget;
+  sheet->setObjectName(QString::fromLatin1(name));
+  pages->addTab(sheet, Q(caption));
+  return sheet;
+}
+
+}  // namespace
+
+TPagesDlg::TPagesDlg(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("PagesDlg"));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowIcon(AppIcon());
+  scale_ = LayoutScale(font());
+  const SheetBuilder window(nullptr, scale_);
+
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFixedSize(window.Px(442), window.Px(288));
+  auto* hidden = new QLabel(QStringLiteral("Label75"), panel);  // covered by the pages
+  hidden->setObjectName(QStringLiteral("Label75"));
+  pages_ = new QTabWidget(panel);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  pages_->setGeometry(window.Rect(5, 5, 432, 278));
+  pages_->setUsesScrollButtons(true);
+  setCentralWidget(panel);
+
+  BuildOhmSheet(SheetBuilder(AddSheet(pages_, "TabSheet2", kOhmPage.tabCaption), scale_));
+  for (const CombinationPage* page : kCombinationPages) {
+    QWidget* sheet = AddSheet(pages_, page->sheet.data(), page->tabCaption);
+    BuildCombinationSheet(SheetBuilder(sheet, scale_), *page);
+  }
+  AddSheet(pages_, "TabSheet6", "Расчеты XL, Z, Q катушки индуктивности");
+  AddSheet(pages_, "TabSheet5", "Полезные расчеты");
+  pages_->setCurrentIndex(0);
+
+  buildMenu();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  widgets_.index(this);
+  logic_ = std::make_unique<PagesLogic>(form_);
+  connectControls();
+
+  reportError_ = [this](const QString& message) {
+    QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
+  };
+  aboutBox_ = new TAboutBox(this);
+
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+TPagesDlg::~TPagesDlg() = default;
+
+void TPagesDlg::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  auto addMenu = [bar](const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+  auto addCommand = [this](QMenu* menu, const char* name, const char* caption,
+                           void (TPagesDlg::*handler)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+  };
+  QMenu* file = addMenu("N1", "Файл");
+  addCommand(file, "N6", "Сохранить результат", &TPagesDlg::N6Click);
+  addCommand(file, "N5", "Выход", &TPagesDlg::N5Click);
+  QMenu* view = addMenu("N3", "Вид");
+  stayOnTop_ = addCommand(view, "N4", kStayOnTop, &TPagesDlg::N4Click);
+  QMenu* help = addMenu("N7", "Справка");
+  addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
+}
+
+void TPagesDlg::connectControls() {
+  for (ValueField* field : findChildren<ValueField*>()) {
+    const std::string name = field->objectName().toStdString();
+    connect(field, &QLineEdit::textEdited, this,
+            [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
+  }
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    const std::string name = button->objectName().toStdString();
+    if (!form_.HasClickHandler(name)) continue;
+    connect(button, &QAbstractButton::clicked, this,
+            [this, name] { runGuarded([this, &name] { form_.UserClicked(name); }); });
+  }
+}
+
+void TPagesDlg::runGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    reportError_(QString::fromUtf8(error.what()));
+  }
+}
+
+void TPagesDlg::N2Click() { aboutBox_->exec(); }
+
+void TPagesDlg::N4Click() {
+  const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
+  QWidget* focused = focusWidget();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
+  show();
+  if (focused) focused->setFocus();
+  stayOnTop_->setText(QString::fromUtf8(onTop ? kBackBehind : kStayOnTop));
+}
+
+void TPagesDlg::N5Click() { close(); }
+
+void TPagesDlg::N6Click() {}
+
+}  // namespace zl

@@ -1,0 +1,55 @@
+// The main window: six calculator pages on tabs and the menu.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "app/qt_widgets.h"
+#include "calc/form.h"
+
+class QAction;
+class QTabWidget;
+
+namespace zl {
+
+class PagesLogic;
+class TAboutBox;
+
+class TPagesDlg : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Shows a floating-point error ("Floating point overflow.") to the user.
+  using ErrorReporter = std::function<void(const QString& message)>;
+
+  explicit TPagesDlg(QWidget* parent = nullptr);
+  ~TPagesDlg() override;
+
+  void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+  Form& form() { return form_; }
+  TAboutBox* aboutBox() const { return aboutBox_; }
+  double layoutScale() const { return scale_; }
+
+  void N2Click();  // About
+  void N4Click();  // stay on top / back behind
+  void N5Click();  // exit
+  void N6Click();  // save the result report
+
+ private:
+  void buildMenu();
+  void connectControls();
+  // Runs one user event; an error ends it and is reported, the program goes on.
+  void runGuarded(const std::function<void()>& handler);
+
+  double scale_ = 1.0;
+  QtWidgets widgets_;
+  Form form_{widgets_};
+  std::unique_ptr<PagesLogic> logic_;
+  QTabWidget* pages_ = nullptr;
+  QAction* stayOnTop_ = nullptr;
+  TAboutBox* aboutBox_ = nullptr;
+  ErrorReporter reportError_;
+};
+
+}  // namespace zl

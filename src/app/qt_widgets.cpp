@@ -1,0 +1,94 @@
+#include "app/qt_widgets.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <stdexcept>
+
+#include "app/value_field.h"
+
+namespace zl {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void QtWidgets::index(QWidget* root) {
+  byName_.clear();
+  if (!root->objectName().isEmpty()) byName_.insert(root->objectName(), root);
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty() && !byName_.contains(w->objectName()))
+      byName_.insert(w->objectName(), w);
+  }
+}
+
+QWidget* QtWidgets::find(std::string_view name) const { return byName_.value(ToQString(name)); }
+
+QWidget* QtWidgets::require(std::string_view name) const {
+  QWidget* w = find(name);
+  // A name the logic uses but the window lacks is a programming error.
+  if (!w) throw std::logic_error("no control named " + std::string(name));
+  return w;
+}
+
+std::string QtWidgets::Text(std::string_view name) const {
+  QWidget* w = require(name);
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    text = edit->text();
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+    text = memo->toPlainText();
+  else if (auto* combo = qobject_cast<QComboBox*>(w))
+    text = combo->currentText();
+  else if (auto* label = qobject_cast<QLabel*>(w))
+    text = label->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    text = button->text();
+  return text.toStdString();
+}
+
+void QtWidgets::SetText(std::string_view name, const std::string& text) {
+  QWidget* w = require(name);
+  const QString value = QString::fromStdString(text);
+  if (auto* field = dynamic_cast<ValueField*>(w)) {
+    field->setProgramText(value);
+    return;
+  }
+  const QSignalBlocker blocker(w);
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    edit->setText(value);
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+    memo->setPlainText(value);
+  else if (auto* combo = qobject_cast<QComboBox*>(w))
+    combo->setCurrentText(value);
+  else if (auto* label = qobject_cast<QLabel*>(w))
+    label->setText(value);
+  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    button->setText(value);
+}
+
+bool QtWidgets::Checked(std::string_view name) const {
+  auto* button = qobject_cast<QAbstractButton*>(require(name));
+  return button && button->isChecked();
+}
+
+void QtWidgets::SetChecked(std::string_view name, bool checked) {
+  auto* button = qobject_cast<QAbstractButton*>(require(name));
+  if (!button) return;
+  const QSignalBlocker blocker(button);
+  button->setChecked(checked);
+}
+
+bool QtWidgets::HasFocus(std::string_view name) const { return require(name)->hasFocus(); }
+
+void QtWidgets::SetEnabled(std::string_view name, bool enabled) {
+  require(name)->setEnabled(enabled);
+}
+
+}  // namespace zl
+

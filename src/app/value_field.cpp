@@ -1,0 +1,50 @@
+#include "app/value_field.h"
+
+#include <QSignalBlocker>
+#include <QValidator>
+#include <algorithm>
+
+namespace zl {
+
+// QLineEdit::setMaxLength would also cut the program's results, so the limit is
+// a validator: it lets a typed or pasted text grow only up to the limit, keeps
+// the inserted characters that fit and drops the rest, and lets a longer
+// written text be shortened freely.
+class TypingLimitValidator : public QValidator {
+ public:
+  explicit TypingLimitValidator(ValueField* field) : QValidator(field), field_(field) {}
+
+  State validate(QString& input, int& pos) const override {
+    if (!field_->programWrite_) {
+      const int allowed = std::max(field_->typingLimit_, field_->acceptedLength_);
+      if (input.size() > allowed) {
+        const int excess = static_cast<int>(input.size()) - allowed;
+        const int from = std::max(0, pos - excess);
+        input.remove(from, pos - from);
+        pos = from;
+        if (input.size() > allowed) return Invalid;
+      }
+    }
+    field_->acceptedLength_ = static_cast<int>(input.size());
+    return Acceptable;
+  }
+
+ private:
+  ValueField* field_;
+};
+
+ValueField::ValueField(const QString& name, int typingLimit, QWidget* parent)
+    : QLineEdit(parent), typingLimit_(typingLimit) {
+  setObjectName(name);
+  setValidator(new TypingLimitValidator(this));
+}
+
+void ValueField::setProgramText(const QString& text) {
+  const QSignalBlocker blocker(this);
+  programWrite_ = true;
+  setText(text);
+  programWrite_ = false;
+  acceptedLength_ = static_cast<int>(this->text().size());
+}
+
+}  // namespace zl

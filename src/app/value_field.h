@@ -1,0 +1,24 @@
+// A single-line value field whose typing limit applies to typing and pasting
+// only: text written by the program may be longer and is never cut.
+#pragma once
+
+#include <QLineEdit>
+
+namespace zl {
+
+class ValueField : public QLineEdit {
+ public:
+  ValueField(const QString& name, int typingLimit, QWidget* parent);
+
+  int typingLimit() const { return typingLimit_; }
+  // Replaces the text without signals and without the typing limit.
+  void setProgramText(const QString& text);
+
+ private:
+  friend class TypingLimitValidator;
+  int typingLimit_;
+  int acceptedLength_ = 0;  // length of the text as it stood before the edit
+  bool programWrite_ = false;
+};
+
+}  // namespace zl

@@ -1,0 +1,158 @@
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include "app/about_box.h"
+#include "app/value_field.h"
+#include "calc/form.h"
+#include "window_driver.h"
+
+using zl::testing::WindowDriver;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsOnTheOhmPageWithEveryFieldAtZero() {
+    WindowDriver d;
+    QCOMPARE(d.window().windowTitle(), QString::fromUtf8("Zentrolab v.1.2"));
+    auto* pages = d.get<QTabWidget>("PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    const char* order[] = {"TabSheet2", "TabSheet1", "TabSheet3",
+                           "TabSheet4", "TabSheet6", "TabSheet5"};
+    for (int i = 0; i < 6; ++i) QCOMPARE(pages->widget(i)->objectName(), QString(order[i]));
+    QCOMPARE(pages->tabText(0), QString::fromUtf8("Основные радиотехнические расчеты"));
+
+    const auto fields = d.window().findChildren<zl::ValueField*>();
+    QCOMPARE(fields.size(), 4 + 3 * 11);
+    for (const zl::ValueField* field : fields) {
+      QCOMPARE(field->text(), QStringLiteral("0."));
+      QCOMPARE(field->toolTip(),
+               QString::fromUtf8("Для быстрого ввода значений используйте клавишу Tab"));
+    }
+    QVERIFY(!d.get("Edit15")->isEnabled());
+    QVERIFY(d.get("Edit12")->isEnabled());
+    QVERIFY(d.get<QCheckBox>("CheckBox7")->isChecked());
+    QVERIFY(d.get<QCheckBox>("CheckBox5")->isChecked());
+    QVERIFY(!d.get<QCheckBox>("CheckBox13")->isChecked());
+    QCOMPARE(d.get<QComboBox>("ComboBox1or")->currentText(), QStringLiteral("3"));
+    QVERIFY(d.errors().isEmpty());
+  }
+
+  void disabledFieldIsGrey() {
+    WindowDriver d;
+    QWidget* disabled = d.get("Edit15");
+    QWidget* enabled = d.get("Edit12");
+    const QColor grey = disabled->palette().color(QPalette::Disabled, QPalette::Base);
+    QCOMPARE(grey, disabled->palette().color(QPalette::Active, QPalette::Button));
+    QVERIFY(grey != enabled->palette().color(QPalette::Active, QPalette::Base));
+  }
+
+  void captionsAndHintsStandAsWritten() {
+    WindowDriver d;
+    QCOMPARE(d.get<QGroupBox>("GroupBox8")->title(), QString::fromUtf8("Знаков после точки:"));
+    QCOMPARE(d.get<QLabel>("Label98")->text(), QString::fromUtf8("U, R, I, P:"));
+    QCOMPARE(d.get<QCheckBox>("CheckBox20")->toolTip(),
+             QString::fromUtf8("Включить максимальную точность вывода результата после "
+                               "запятой (влияет на все расчеты в калькуляторе"));
+    // Latin C in the capacitor labels and buttons, Cyrillic С in its first-element box.
+    QCOMPARE(d.get<QLabel>("Label52")->text(), QString::fromUtf8("C\u043e\u0431\u0449"));
+    QCOMPARE(d.get<QPushButton>("Button12")->text(),
+             QString::fromUtf8("Очистить поля C1- C10"));
+    QCOMPARE(d.get<QCheckBox>("CheckBox15")->text(),
+             QString::fromUtf8("Вычислить \u04211 на основе \u04212-\u0421общ"));
+    QCOMPARE(d.get<QLabel>("Label120")->text(), QString::fromUtf8("Гн"));
+    QCOMPARE(d.get<QPushButton>("Button6")->toolTip(), QString());
+  }
+
+  void windowHasAFixedSizeAndNoMaximiseButton() {
+    WindowDriver d;
+    QCOMPARE(d.window().minimumSize(), d.window().maximumSize());
+    QVERIFY(!(d.window().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(d.window().windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!d.window().windowIcon().isNull());
+  }
+
+  void tabOrderFollowsThePage() {
+    WindowDriver d;
+    auto* u = d.get<QLineEdit>("Edit12");
+    u->setFocus(Qt::TabFocusReason);
+    const char* expected[] = {"Edit13", "Edit14", "CheckBox6"};  // P is disabled
+    for (const char* name : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
+    }
+    // A field reached with Tab has its whole text selected, so typing replaces it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    auto* r = d.get<QLineEdit>("Edit14");
+    QCOMPARE(r->selectedText(), QStringLiteral("0."));
+  }
+
+  void typingLimitAppliesToTypingOnly() {
+    WindowDriver d;
+    d.type("Edit1", QString(30, QLatin1Char('7')));
+    QCOMPARE(d.text("Edit1").size(), 22);
+    d.type("Edit11", QString(30, QLatin1Char('7')));
+    QCOMPARE(d.text("Edit11").size(), 27);
+
+    // A longer text written by the program stays whole and can still be shortened.
+    const std::string written(25, '1');
+    d.window().form().Write("Edit2", written);
+    auto* field = d.get<QLineEdit>("Edit2");
+    QCOMPARE(field->text().size(), 25);
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("9"));
+    QCOMPARE(field->text().size(), 25);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text().size(), 24);
+  }
+
+  void stayOnTopTogglesAndKeepsThePage() {
+    WindowDriver d;
+    auto* command = d.window().findChild<QAction*>(QStringLiteral("N4"));
+    QVERIFY(command);
+    d.type("Edit12", QStringLiteral("12"));
+    d.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    command->trigger();
+    QVERIFY(d.window().windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(d.window().isVisible());
+    QCOMPARE(command->text(), QString::fromUtf8("Позади активного окна"));
+    QCOMPARE(d.get<QTabWidget>("PageControl1")->currentIndex(), 2);
+    QCOMPARE(d.text("Edit12"), QStringLiteral("12"));
+    command->trigger();
+    QVERIFY(!(d.window().windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(command->text(), QString::fromUtf8("Поверх всех окон"));
+  }
+
+  void aboutBoxOpensModallyAndClosesWithOk() {
+    WindowDriver d;
+    zl::TAboutBox* about = d.window().aboutBox();
+    QVERIFY(!about->isVisible());
+    for (int round = 0; round < 2; ++round) {
+      bool sawIt = false;
+      QTimer::singleShot(0, about, [&] {
+        sawIt = about->isVisible() && about->isModal();
+        QCOMPARE(about->findChild<QLabel*>("ProductName")->text(),
+                 QString::fromUtf8("Программа: Zentrolab"));
+        QCOMPARE(about->findChild<QLabel*>("Version")->text(), QString::fromUtf8("Версия: 1.2"));
+        QTest::keyClick(about, Qt::Key_Return);  // OK is the default button
+      });
+      d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
+      QVERIFY(sawIt);
+      QVERIFY(!about->isVisible());
+    }
+  }
+
+  void exitClosesTheWindow() {
+    WindowDriver d;
+    d.window().findChild<QAction*>(QStringLiteral("N5"))->trigger();
+    QVERIFY(!d.window().isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,131 @@
+#include "window_driver.h"
+
+using zl::testing::WindowDriver;
+
+class OhmPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void computesCurrentAsTheUserTypes() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("12"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("0."));  // R is still 0
+    d.type("Edit14", QStringLiteral("4"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("3.000"));
+    d.type("Edit14", QStringLiteral("30"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("0.400"));
+  }
+
+  void modeResults_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("inputs");  // U, I, R typed in this order
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("I=U/R below 0.1") << "CheckBox7" << QStringList{"1", "", "30"} << "Edit13"
+                                     << "0.0333";
+    QTest::newRow("U=I*R negative") << "CheckBox6" << QStringList{"5", "2", "-3"} << "Edit12"
+                                    << "-6";
+    QTest::newRow("P=I*I*R") << "CheckBox18" << QStringList{"0", "2", "3"} << "Edit15"
+                             << "12.000";
+  }
+  void modeResults() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    QFETCH(QString, text);
+    WindowDriver d;
+    d.click(mode.toLatin1().constData());
+    const char* fields[] = {"Edit12", "Edit13", "Edit14"};
+    for (int i = 0; i < 3; ++i)
+      if (!inputs[i].isEmpty()) d.type(fields[i], inputs[i]);
+    QCOMPARE(d.text(result.toLatin1().constData()), text);
+  }
+
+  void maximumPrecisionShowsSixteenDecimals() {
+    WindowDriver d;
+    d.click("CheckBox20");
+    d.type("Edit12", QStringLiteral("1"));
+    d.type("Edit14", QStringLiteral("3"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("0.3333333333333333"));
+  }
+
+  void zeroSumComputesNothing() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("-4"));
+    d.type("Edit14", QStringLiteral("4"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("0."));
+  }
+
+  void modeClickSwitchesFieldsWithoutComputing() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("12"));
+    d.type("Edit14", QStringLiteral("4"));
+    d.click("CheckBox9");  // P = U * I
+    QVERIFY(d.get<QCheckBox>("CheckBox9")->isChecked());
+    QVERIFY(!d.get<QCheckBox>("CheckBox7")->isChecked());
+    QVERIFY(!d.get("Edit14")->isEnabled());
+    QVERIFY(d.get("Edit15")->isEnabled());
+    QCOMPARE(d.text("Edit15"), QStringLiteral("0."));  // no recalculation on a mode change
+
+    d.click("CheckBox9");  // clicking the checked mode keeps it checked
+    QVERIFY(d.get<QCheckBox>("CheckBox9")->isChecked());
+    const char* others[] = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox18",
+                            "CheckBox19", "CheckBox11", "CheckBox12"};
+    for (const char* box : others) QVERIFY(!d.get<QCheckBox>(box)->isChecked());
+
+    d.click("Button6");
+    QCOMPARE(d.text("Edit15"), QStringLiteral("36.000"));
+  }
+
+  void inputLockLeavesOnlyTheButton() {
+    WindowDriver d;
+    d.click("CheckBox10");
+    d.type("Edit12", QStringLiteral("12"));
+    d.type("Edit14", QStringLiteral("4"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("0."));
+    d.click("Button6");
+    QCOMPARE(d.text("Edit13"), QStringLiteral("3.000"));
+  }
+
+  void overflowShowsTheErrorAndTheWindowGoesOn() {
+    WindowDriver d;
+    d.click("CheckBox9");
+    d.type("Edit12", QStringLiteral("1e4000"));
+    d.type("Edit13", QStringLiteral("1e4000"));
+    QCOMPARE(d.errors(), QStringList{QStringLiteral("Floating point overflow.")});
+    QCOMPARE(d.text("Edit15"), QStringLiteral("0."));
+    d.type("Edit13", QStringLiteral("2"));
+    QCOMPARE(d.text("Edit15"), QStringLiteral("2.00000000000000E+4000"));
+    d.type("Edit12", QStringLiteral("3"));
+    QCOMPARE(d.text("Edit15"), QStringLiteral("6.000"));
+    QCOMPARE(d.errors().size(), 1);
+  }
+
+  void zeroFillLetsTheResultFieldEndAtZero() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("12"));
+    d.type("Edit14", QStringLiteral("4"));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("3.000"));
+    d.click("Button9");
+    QCOMPARE(d.text("Edit12"), QStringLiteral("0."));
+    QCOMPARE(d.text("Edit13"), QStringLiteral("0"));
+    QCOMPARE(d.text("Edit14"), QStringLiteral("0."));
+    QCOMPARE(d.text("Edit15"), QStringLiteral("0."));
+  }
+
+  void guardedButtonsComputeNothing() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("12"));
+    d.type("Edit14", QStringLiteral("4"));
+    d.type("Edit13", QStringLiteral("-3"));  // the nested run rewrites I at once
+    QCOMPARE(d.text("Edit13"), QStringLiteral("3.000"));
+    d.click("Button7");  // clear all but the result: U, R, P emptied, nothing computed
+    QCOMPARE(d.text("Edit12"), QString());
+    QCOMPARE(d.text("Edit13"), QStringLiteral("3.000"));
+    QCOMPARE(d.text("Edit14"), QString());
+    QCOMPARE(d.text("Edit15"), QString());
+  }
+};
+
+QTEST_MAIN(OhmPageTest)
+#include "ohm_page_test.moc"

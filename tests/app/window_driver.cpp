@@ -1,0 +1,45 @@
+#include "window_driver.h"
+
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace zl::testing {
+
+WindowDriver::WindowDriver() : window_(std::make_unique<TPagesDlg>()) {
+  window_->setErrorReporter([this](const QString& message) { errors_ << message; });
+  window_->show();
+  window_->activateWindow();
+  if (!QTest::qWaitForWindowActive(window_.get())) qFatal("window did not become active");
+}
+
+void WindowDriver::showPageOf(QWidget* control) {
+  auto* pages = get<QTabWidget>("PageControl1");
+  for (int i = 0; i < pages->count(); ++i) {
+    if (pages->widget(i)->isAncestorOf(control)) pages->setCurrentIndex(i);
+  }
+}
+
+void WindowDriver::type(const char* field, const QString& keys) {
+  auto* edit = get<QLineEdit>(field);
+  showPageOf(edit);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  if (keys.isEmpty())
+    QTest::keyClick(edit, Qt::Key_Delete);
+  else
+    QTest::keyClicks(edit, keys);
+}
+
+void WindowDriver::click(const char* control) {
+  auto* button = get<QAbstractButton>(control);
+  showPageOf(button);
+  QPoint at = button->rect().center();
+  if (auto* box = qobject_cast<QCheckBox*>(button)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+  }
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+}  // namespace zl::testing

@@ -1,0 +1,43 @@
+// Drives the real main window the way a user does: clicks that give focus,
+// typed keys, and the error box replaced by a recorder.
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/pages_dlg.h"
+
+namespace zl::testing {
+
+class WindowDriver {
+ public:
+  WindowDriver();
+
+  TPagesDlg& window() { return *window_; }
+  QStringList& errors() { return errors_; }
+
+  template <class T = QWidget>
+  T* get(const char* name) const {
+    T* w = window_->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+
+  QString text(const char* field) const { return get<QLineEdit>(field)->text(); }
+  // Brings the field's page to the front, clicks into it, selects all and types.
+  void type(const char* field, const QString& keys);
+  // A mouse click on a button or on a check box's indicator.
+  void click(const char* control);
+  void showPageOf(QWidget* control);
+
+ private:
+  std::unique_ptr<TPagesDlg> window_;
+  QStringList errors_;
+};
+
+}  // namespace zl::testing

@@ -93,6 +93,7 @@ class CombinationWindowTest : public QObject {
 
   void resistorCorrectionVisitsElementsThenTheTotal() {
     WindowDriver d;
+    d.click("CheckBox2");  // the lock keeps typing from rewriting the total
     d.type("Edit3", QStringLiteral("-2"));
     d.type("Edit11", QStringLiteral("-1"));
     d.type("Edit4", QStringLiteral("-5,5"));

@@ -1,5 +1,7 @@
 #include "calc/combination_pages.h"
 
+#include <algorithm>
+
 #include "calc/ohm_page.h"
 
 namespace zl {
@@ -9,6 +11,20 @@ std::string CombinationPage::ElementCaption(int index) const {
 }
 
 std::string CombinationPage::TotalCaption() const { return std::string(symbol) + "общ"; }
+
+std::array<std::string_view, 11> CombinationPage::AllFields() const {
+  std::array<std::string_view, 11> fields;
+  std::ranges::copy(elements, fields.begin());
+  fields.back() = total;
+  return fields;
+}
+
+std::array<std::string_view, 10> CombinationPage::FieldsAfterFirst() const {
+  std::array<std::string_view, 10> fields;
+  std::ranges::copy(elements.begin() + 1, elements.end(), fields.begin());
+  fields.back() = total;
+  return fields;
+}
 
 const CombinationPage kResistorPage{
     .sheet = "TabSheet1",

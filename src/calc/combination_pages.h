@@ -45,8 +45,10 @@ struct CombinationPage {
   bool totalUnitLabelFirst;   // the switch relabels the total's unit label first
   bool additiveMeansSeries;   // only the report's heading depends on it
 
-  std::string ElementCaption(int index) const;  // 1-based: "R1"
-  std::string TotalCaption() const;             // "Rобщ"
+  std::string ElementCaption(int index) const;                // 1-based: "R1"
+  std::string TotalCaption() const;                           // "Rобщ"
+  std::array<std::string_view, 11> AllFields() const;         // elements 1 to 10, then the total
+  std::array<std::string_view, 10> FieldsAfterFirst() const;  // element 2 to the total
 };
 
 extern const CombinationPage kResistorPage;

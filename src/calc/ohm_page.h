@@ -2,15 +2,20 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "fields/number.h"
 
 namespace zl {
 
 enum OhmQuantity { kU = 0, kI = 1, kR = 2, kP = 3 };
 
+using OhmValues = std::array<Number, 4>;  // indexed by OhmQuantity
+
 struct OhmField {
-  std::string_view edit;       // value field
-  std::string_view label;      // name label and its caption
+  std::string_view edit;   // value field
+  std::string_view label;  // name label and its caption
   std::string_view labelText;
   std::string_view unitLabel;  // unit label and its caption
   std::string_view unitText;
@@ -21,6 +26,10 @@ struct OhmMode {
   std::string_view caption;  // its caption (the report heading adds a colon)
   OhmQuantity result;        // field the mode writes
   OhmQuantity disabled;      // the quantity it neither reads nor writes
+  Number (*formula)(const OhmValues&);
+  std::optional<OhmQuantity> denominator;  // must be > 0 to compute; empty: no condition
+  // What "clear all except the result" empties in this mode, in its order.
+  std::array<OhmQuantity, 3> clearedExceptResult;
 };
 
 struct OhmPage {
@@ -47,12 +56,16 @@ struct OhmPage {
   std::string_view zeroFillButton;
   std::string_view correctButton;
   std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
+
+  const OhmMode& Mode(std::string_view box) const;  // the mode of a mode check box
+  std::array<std::string_view, 4> Edits() const;    // U, I, R, P
 };
 
 extern const OhmPage kOhmPage;
 
 // Shared by every value field.
-inline constexpr std::string_view kValueFieldHint = "Для быстрого ввода значений используйте клавишу Tab";
+inline constexpr std::string_view kValueFieldHint =
+    "Для быстрого ввода значений используйте клавишу Tab";
 inline constexpr std::string_view kInitialFieldText = "0.";
 inline constexpr std::string_view kComputeCaption = "Вычислить";
 inline constexpr std::string_view kInputLockCaption = "Отключить вычисление при вводе";

@@ -1,0 +1,88 @@
+#include "calc/combination_logic.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "calc/result_text.h"
+#include "fields/number.h"
+
+namespace zl {
+namespace {
+
+using Elements = std::array<Number, 10>;
+
+Number SumLeftToRight(std::span<const Number> values) {
+  Number sum = values.front();
+  for (Number x : values.subspan(1)) sum = Add(sum, x);
+  return sum;
+}
+
+// Sum of 1/x over the positive values only: every reciprocal is of a positive value.
+Number SumOfPositiveReciprocals(std::span<const Number> values) {
+  Number g = 0;
+  for (Number x : values) {
+    if (x > 0) g = Add(g, Div(1, x));
+  }
+  return g;
+}
+
+void WriteTotal(Form& form, const CombinationPage& page, Number total) {
+  form.Write(page.total, ResultText(form, total, kStandardLadder));
+}
+
+void WriteFirstElement(Form& form, const CombinationPage& page, Number first) {
+  form.Write(page.elements[0], ResultText(form, first, kElementLadder));
+}
+
+void ApplyAdditiveRule(Form& form, const CombinationPage& page, const Elements& e, Number total) {
+  if (!form.Checked(page.firstElementBox)) {
+    WriteTotal(form, page, SumLeftToRight(e));  // positive: the sum guard passed
+    return;
+  }
+  const Number first = Sub(total, SumLeftToRight(std::span(e).subspan(1)));
+  if (first > 0) WriteFirstElement(form, page, first);
+}
+
+void ApplyReciprocalRule(Form& form, const CombinationPage& page, const Elements& e, Number total) {
+  if (!form.Checked(page.firstElementBox)) {
+    const Number g = SumOfPositiveReciprocals(e);
+    if (g > 0) WriteTotal(form, page, Div(1, g));  // g is 0 when every positive element is infinite
+    return;
+  }
+  const auto others = std::span(e).subspan(1);
+  if (!(SumLeftToRight(others) > 0 && total > 0)) return;
+  const Number g = SumOfPositiveReciprocals(others);
+  const Number totalConductance = Div(1, total);
+  // Otherwise the other elements alone already give a total no larger than the wanted one.
+  if (!(g < totalConductance)) return;
+  WriteFirstElement(form, page, Div(1, Sub(totalConductance, g)));
+}
+
+}  // namespace
+
+void ComputeCombination(Form& form, const CombinationPage& page) {
+  Elements e;
+  for (size_t i = 0; i < e.size(); ++i) e[i] = form.Value(page.elements[i]);
+  const Number total = form.Value(page.total);
+
+  if (std::ranges::any_of(page.guardButtons, [&](auto b) { return form.HasFocus(b); })) return;
+  // The sum guard counts element 1 too, even when element 1 is the value to compute.
+  if (!(SumLeftToRight(e) > 0)) return;
+  if (form.Checked(page.inputLock) && !form.HasFocus(page.computeButton)) return;
+
+  // The reciprocal-rule box is never read: the additive box alone decides.
+  if (form.Checked(page.additiveBox)) {
+    ApplyAdditiveRule(form, page, e, total);
+  } else {
+    ApplyReciprocalRule(form, page, e, total);
+  }
+}
+
+void ClickModePair(Form& form, std::string_view clicked, std::string_view partner) {
+  // Each state change runs the partner's handler nested; it finds nothing more to change.
+  if (form.Checked(clicked)) form.SetChecked(partner, false);
+  if (!form.Checked(clicked)) form.SetChecked(partner, true);
+}
+
+}  // namespace zl

@@ -1,0 +1,80 @@
+#include "calc/maintenance.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/ohm_page.h"
+#include "calc/result_text.h"
+#include "fields/number.h"
+
+namespace zl {
+namespace {
+
+void WriteAll(Form& form, std::span<const std::string_view> fields, std::string_view text) {
+  for (std::string_view field : fields) form.Write(field, std::string(text));
+}
+
+std::vector<Number> ReadAll(const Form& form, std::span<const LadderedField> fields) {
+  std::vector<Number> values;
+  values.reserve(fields.size());
+  for (const LadderedField& field : fields) values.push_back(form.Value(field.name));
+  return values;
+}
+
+void WriteAbsolute(Form& form, const LadderedField& field, Number negative) {
+  form.Write(field.name, ResultText(form, Mul(negative, -1), *field.ladder));
+}
+
+}  // namespace
+
+void EmptyFields(Form& form, std::span<const std::string_view> fields) {
+  WriteAll(form, fields, "");
+}
+
+void ZeroFill(Form& form, std::span<const std::string_view> fields) {
+  WriteAll(form, fields, kInitialFieldText);
+}
+
+void ClearExceptResult(Form& form) {
+  for (const OhmMode& mode : kOhmPage.modes) {
+    if (!form.Checked(mode.box)) continue;
+    for (OhmQuantity q : mode.clearedExceptResult) form.Write(kOhmPage.fields[q].edit, "");
+  }
+}
+
+std::array<LadderedField, 4> OhmLadderedFields() {
+  std::array<LadderedField, 4> fields;
+  std::ranges::transform(kOhmPage.Edits(), fields.begin(), [](std::string_view name) {
+    return LadderedField{name, &kStandardLadder};
+  });
+  return fields;
+}
+
+std::array<LadderedField, 11> LadderedFields(const CombinationPage& page) {
+  std::array<LadderedField, 11> fields;
+  std::ranges::transform(page.elements, fields.begin(), [](std::string_view name) {
+    return LadderedField{name, &kElementLadder};
+  });
+  fields.back() = {page.total, &kStandardLadder};
+  return fields;
+}
+
+void CorrectNegativesSinglePass(Form& form, std::span<const LadderedField> fields) {
+  const std::vector<Number> values = ReadAll(form, fields);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (values[i] < 0) WriteAbsolute(form, fields[i], values[i]);
+  }
+}
+
+void CorrectNegativesRepeatedScan(Form& form, std::span<const LadderedField> fields) {
+  // Ends: a correction never makes a field negative (+Inf reads back as 0).
+  for (;;) {
+    const std::vector<Number> values = ReadAll(form, fields);
+    auto negative = std::ranges::find_if(values, [](Number x) { return x < 0; });
+    if (negative == values.end()) return;
+    WriteAbsolute(form, fields[negative - values.begin()], *negative);
+  }
+}
+
+}  // namespace zl

@@ -1,0 +1,39 @@
+#include "calc/ohm_logic.h"
+
+#include <algorithm>
+
+#include "calc/result_text.h"
+
+namespace zl {
+
+void ComputeOhm(Form& form) {
+  const auto& page = kOhmPage;
+  OhmValues v;  // working copies: a later mode sees an earlier mode's unrounded result
+  for (int q = kU; q <= kP; ++q) v[q] = form.Value(page.fields[q].edit);
+
+  if (std::ranges::any_of(page.guardButtons, [&](auto b) { return form.HasFocus(b); })) return;
+  // Every field counts, the result field and the disabled one too.
+  if (!(Add(Add(Add(v[kU], v[kI]), v[kR]), v[kP]) > 0)) return;
+  if (form.Checked(page.inputLock) && !form.HasFocus(page.computeButton)) return;
+
+  for (const OhmMode& mode : page.modes) {
+    if (!form.Checked(mode.box)) continue;
+    if (mode.denominator && !(v[*mode.denominator] > 0)) continue;
+    v[mode.result] = mode.formula(v);
+    // The write runs this handler again, nested, on the rounded text.
+    form.Write(page.fields[mode.result].edit, ResultText(form, v[mode.result], kStandardLadder));
+  }
+}
+
+void ClickOhmMode(Form& form, const OhmMode& mode) {
+  const auto& page = kOhmPage;
+  if (!form.HasFocus(mode.box)) return;
+  for (int q = kU; q <= kP; ++q) form.SetEnabled(page.fields[q].edit, q != mode.disabled);
+  for (const OhmMode& other : page.modes) {
+    if (other.box != mode.box) form.SetChecked(other.box, false);
+  }
+  // A click on the checked box took its check away: put it back (runs this handler once more).
+  form.SetChecked(mode.box, true);
+}
+
+}  // namespace zl

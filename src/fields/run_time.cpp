@@ -1,0 +1,28 @@
+#include <cstdint>
+#include <string>
+
+#include "fields/decimal_digits.h"
+#include "fields/format.h"
+#include "fields/number.h"
+
+namespace zl {
+
+// The hours are cut, never rounded: two decimals of the hour become minutes,
+// two decimals of the minute become seconds, so the time shown never exceeds
+// the time computed.
+RunTimeTexts SplitRunTime(long double hours) {
+  const std::int64_t wholeHours = Trunc(hours);
+  const auto hundredths = static_cast<long double>(Trunc(Mul(hours, 100)) % 100);
+  const auto tenThousandths = static_cast<long double>(Trunc(Mul(hours, 10000)) % 100);
+  const long double minutes = Mul(Div(Add(hundredths, Div(tenThousandths, 100)), 100), 60);
+  const std::int64_t wholeMinutes = Trunc(minutes);
+  const auto minuteHundredths = static_cast<long double>(Trunc(Mul(minutes, 100)) % 100);
+  const long double seconds = Mul(Div(minuteHundredths, 100), 60);
+
+  // A 64-bit whole number never needs more than 20 characters, so the hours'
+  // right-justification in 22 and its cut to 22 vanish in the trim.
+  return {std::to_string(wholeHours), std::to_string(wholeMinutes),
+          std::string(detail::TrimBlanks(FormatFixed(seconds, 2, 1)))};
+}
+
+}  // namespace zl

@@ -1,0 +1,93 @@
+#include "fields/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace zl {
+namespace {
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kMax = std::numeric_limits<long double>::max();
+constexpr long double kMinNormal = std::numeric_limits<long double>::min();
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+struct FaultCase {
+  const char* name;
+  std::function<void()> operation;
+  FpFault fault;
+};
+
+TEST(CheckedArithmetic, RaisesTheFaultOfTheX87Traps) {
+  const FaultCase cases[] = {
+      {"finite / 0", [] { Div(1, 0); }, FpFault::DivisionByZero},
+      {"negative / -0", [] { Div(-5, -0.0L); }, FpFault::DivisionByZero},
+      {"tiny / 0", [] { Div(std::numeric_limits<long double>::denorm_min(), 0); },
+       FpFault::DivisionByZero},
+      {"0 / 0", [] { Div(0, 0); }, FpFault::Invalid},
+      {"inf - inf", [] { Sub(kInf, kInf); }, FpFault::Invalid},
+      {"inf + -inf", [] { Add(kInf, -kInf); }, FpFault::Invalid},
+      {"inf * 0", [] { Mul(kInf, 0); }, FpFault::Invalid},
+      {"0 * -inf", [] { Mul(0, -kInf); }, FpFault::Invalid},
+      {"inf / inf", [] { Div(kInf, -kInf); }, FpFault::Invalid},
+      {"sqrt(-1)", [] { Sqrt(-1); }, FpFault::Invalid},
+      {"sqrt(-inf)", [] { Sqrt(-kInf); }, FpFault::Invalid},
+      {"trunc(2^63)", [] { Trunc(kTwoTo63); }, FpFault::Invalid},
+      {"trunc(-2^63 - 2)", [] { Trunc(-kTwoTo63 - 2); }, FpFault::Invalid},
+      {"trunc(inf)", [] { Trunc(kInf); }, FpFault::Invalid},
+      {"max * 2", [] { Mul(kMax, 2); }, FpFault::Overflow},
+      {"max + max", [] { Add(kMax, kMax); }, FpFault::Overflow},
+      {"-max - max", [] { Sub(-kMax, kMax); }, FpFault::Overflow},
+      {"max / 0.5", [] { Div(kMax, 0.5L); }, FpFault::Overflow},
+      {"1 / tiny", [] { Div(1, std::numeric_limits<long double>::denorm_min()); },
+       FpFault::Overflow},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      c.operation();
+      ADD_FAILURE() << "no fault raised";
+    } catch (const FpError& e) {
+      EXPECT_EQ(e.fault(), c.fault);
+    }
+  }
+}
+
+TEST(CheckedArithmetic, FaultMessagesEndWithAFullStop) {
+  EXPECT_STREQ(FpError(FpFault::Overflow).what(), "Floating point overflow.");
+  EXPECT_STREQ(FpError(FpFault::DivisionByZero).what(), "Floating point division by zero.");
+  EXPECT_STREQ(FpError(FpFault::Invalid).what(), "Invalid floating point operation.");
+}
+
+TEST(CheckedArithmetic, DefinedInfinityArithmeticUnderflowAndInexactPassSilently) {
+  EXPECT_EQ(Div(kInf, 0), kInf);
+  EXPECT_EQ(Div(-kInf, 0), -kInf);
+  EXPECT_EQ(Mul(kInf, -2), -kInf);
+  EXPECT_EQ(Add(kInf, kMax), kInf);
+  EXPECT_EQ(Sub(1, kInf), -kInf);
+  EXPECT_EQ(Div(1, kInf), 0);
+  EXPECT_EQ(Sqrt(kInf), kInf);
+  EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
+  EXPECT_EQ(Mul(kMinNormal, kMinNormal), 0);
+  const long double subnormal = Div(kMinNormal, 4);
+  EXPECT_GT(subnormal, 0);
+  EXPECT_LT(subnormal, kMinNormal);
+  EXPECT_EQ(Mul(Div(1, 3), 3), 1);
+  EXPECT_EQ(Mul(kMax, 1), kMax);
+}
+
+TEST(CheckedArithmetic, TruncCutsTowardZeroAcrossTheWholeInt64Range) {
+  EXPECT_EQ(Trunc(2.7L), 2);
+  EXPECT_EQ(Trunc(-2.7L), -2);
+  EXPECT_EQ(Trunc(kTwoTo63 - 1), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Trunc(-kTwoTo63), std::numeric_limits<std::int64_t>::min());
+  // Cut first, then range-checked: just below 2^63 still fits.
+  EXPECT_EQ(Trunc(kTwoTo63 - 0.5L), std::numeric_limits<std::int64_t>::max());
+}
+
+}  // namespace
+}  // namespace zl

@@ -1,0 +1,90 @@
+#include "pages_harness.h"
+
+#include "calc/combination_pages.h"
+#include "calc/ohm_page.h"
+
+namespace zl::testing {
+
+PagesHarness::PagesHarness() {
+  for (std::string_view field : kOhmPage.Edits()) widgets.texts[std::string(field)] = "0.";
+  for (const CombinationPage* page : kCombinationPages) {
+    for (std::string_view field : page->AllFields()) widgets.texts[std::string(field)] = "0.";
+    widgets.texts[std::string(page->totalUnitLabel)] = page->baseUnit;
+    for (std::string_view label : page->elementUnitLabels) {
+      widgets.texts[std::string(label)] = page->baseUnit;
+    }
+  }
+  widgets.texts["ComboBox1or"] = "3";
+  widgets.checked = {"CheckBox7", "CheckBox5", "CheckBox14", "CheckBox22"};
+  widgets.disabled = {"Edit15"};
+}
+
+void PagesHarness::Set(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+  for (const auto& [name, text] : texts) widgets.texts[std::string(name)] = text;
+}
+
+void PagesHarness::Check(std::string_view box, bool on) { widgets.SetChecked(box, on); }
+
+void PagesHarness::Type(std::string_view field, std::string_view text) {
+  widgets.focus = field;
+  widgets.texts[std::string(field)] = text;
+  form.UserChanged(field);
+}
+
+void PagesHarness::Click(std::string_view control) {
+  widgets.focus = control;
+  if (control.starts_with("CheckBox")) widgets.SetChecked(control, !widgets.Checked(control));
+  form.UserClicked(control);
+}
+
+std::vector<std::string> PagesHarness::TakeWrites() { return std::exchange(widgets.writes, {}); }
+
+std::vector<std::string> Names(std::string_view prefix, int first, int last) {
+  std::vector<std::string> names;
+  for (int i = first; i <= last; ++i) names.push_back(std::string(prefix) + std::to_string(i));
+  return names;
+}
+
+std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::string_view text) {
+  std::vector<std::string> writes;
+  for (const std::string& name : names) writes.push_back(name + "=" + std::string(text));
+  return writes;
+}
+
+const std::vector<CombinationControls> kCombinationControls = {
+    {"resistors",
+     "Button1",
+     "Edit1",
+     "Edit2",
+     "Edit11",
+     "CheckBox4",
+     "CheckBox5",
+     "CheckBox1",
+     "CheckBox2",
+     {"Button2", "Button4", "Button5"},
+     "Button3"},
+    {"capacitors",
+     "Button11",
+     "Edit16",
+     "Edit17",
+     "Edit26",
+     "CheckBox13",
+     "CheckBox14",
+     "CheckBox15",
+     "CheckBox17",
+     {"Button12", "Button13", "Button14"},
+     "Button15"},
+    {"inductors",
+     "Button28",
+     "Edit47",
+     "Edit48",
+     "Edit57",
+     "CheckBox21",
+     "CheckBox22",
+     "CheckBox23",
+     "CheckBox25",
+     {"Button29", "Button30", "Button32"},
+     "Button31"},
+};
+
+}  // namespace zl::testing

@@ -13,14 +13,54 @@ namespace {
 
 using Digits = std::array<char, kDigitCount>;
 
+// The binary exponent b of a normal x = m * 2^b, 1 <= m < 2, read from the
+// sign-and-exponent word that follows the 64-bit significand.
+int BinaryExponent(long double x) {
+  unsigned char bytes[10];
+  std::memcpy(bytes, &x, sizeof bytes);
+  const int biased = (bytes[8] | bytes[9] << 8) & 0x7FFF;
+  return biased - 16383;
+}
+
+// "00" "01" ... "99": two digits per division.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the eight digits of n < 10^8 at `out`.
+void WriteEightDigits(std::uint32_t n, char* out) {
+  for (int i = 6; i >= 0; i -= 2) {
+    std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  }
+}
+
+// Writes n < 10^19 as exactly 19 digits with leading zeros, in three
+// independent 32-bit pieces.
+void WriteNineteenDigits(std::uint64_t n, Digits& digits) {
+  constexpr std::uint64_t kHundredMillion = 100000000;
+  const auto low = static_cast<std::uint32_t>(n % kHundredMillion);
+  n /= kHundredMillion;
+  const auto middle = static_cast<std::uint32_t>(n % kHundredMillion);
+  const auto high = static_cast<std::uint32_t>(n / kHundredMillion);  // below 1000
+  digits[0] = static_cast<char>('0' + high / 100);
+  std::memcpy(&digits[1], &kDigitPairs[2 * (high % 100)], 2);
+  WriteEightDigits(middle, &digits[3]);
+  WriteEightDigits(low, &digits[11]);
+}
+
 // Brings a magnitude of 10 or more to 1 <= s < 16 and returns the decimal
 // scale taken off. 19728 / 65536 lies just below log10(2), so each divisor
 // 10^k stays below s and s never drops under 1.
 int ReduceToUnitScale(long double& s) {
   int scale = 0;
   for (;;) {
-    const int binaryExponent = std::ilogb(s);
-    const int k = (binaryExponent * 19728) >> 16;
+    const int k = (BinaryExponent(s) * 19728) >> 16;
     if (k <= 0) return scale;
     s = DivideByPowerOfTen(s, k);
     scale += k;
@@ -90,11 +130,7 @@ DecimalDigits ToDecimalDigits(long double x) {
   if (!(s < 10)) value.scale = ReduceToUnitScale(s);
 
   // One rounded multiplication, then the nearest integer, ties to even.
-  std::uint64_t n = static_cast<std::uint64_t>(std::llrint(Mul(s, 1e17L)));
-  for (int i = kDigitCount - 1; i >= 0; --i) {
-    value.digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
+  WriteNineteenDigits(static_cast<std::uint64_t>(std::llrint(Mul(s, 1e17L))), value.digits);
   return value;
 }
 

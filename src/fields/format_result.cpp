@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "fields/decimal_digits.h"
 #include "fields/format.h"
@@ -28,19 +27,13 @@ LadderStep FinalStep(long double x, const Ladder& ladder, std::string_view selec
   LadderStep step = ladder.first;
   if (IsSelectorDigit(selectorText)) step = ladder.bySelector[selectorText[0] - '0'];
   if (ladder.hasBelowOne && x < 1) step = ladder.belowOne;
-  for (std::size_t i = 0; i < kThresholds.size(); ++i) {
-    if (x < kThresholds[i]) step = ladder.byThreshold[i];
+  // The thresholds fall, so the first one that x is not below ends the walk.
+  for (std::size_t i = 0; i < kThresholds.size() && x < kThresholds[i]; ++i) {
+    step = ladder.byThreshold[i];
   }
   if (maxPrecision) step = ladder.maxPrecision;
   if (x < kWholeNumberBelow) step = kWholeNumberStep;
   return step;
-}
-
-// The padded text cut to `limit`, trimmed, and cut to `limit` again.
-std::string CutAndTrim(std::string_view padded, int limit) {
-  const std::size_t cut = static_cast<std::size_t>(limit > 0 ? limit : 0);
-  std::string_view text = detail::TrimBlanks(padded.substr(0, cut));
-  return std::string(text.substr(0, cut));
 }
 
 }  // namespace
@@ -50,23 +43,24 @@ std::string FormatResult(long double x, const Ladder& ladder, std::string_view s
   const LadderStep step = FinalStep(x, ladder, selectorText, maxPrecision);
   const detail::DecimalDigits value = detail::ToDecimalDigits(x);
 
-  const std::size_t padWidth = static_cast<std::size_t>(step.width > 0 ? step.width : 0);
-  const std::size_t room = padWidth + detail::MaxUnpaddedLength(step.decimals);
-  std::array<char, 128> local;
-  std::vector<char> large;  // only for ladders with unusually many decimals
-  char* buffer = local.data();
-  if (room > local.size()) {
-    large.resize(room);
-    buffer = large.data();
+  std::array<char, 64> local;
+  std::string large;  // only for ladders with unusually many decimals
+  char* text = local.data();
+  if (detail::MaxUnpaddedLength(step.decimals) > local.size()) {
+    large.resize(detail::MaxUnpaddedLength(step.decimals));
+    text = large.data();
   }
+  const std::size_t length = detail::WriteUnpadded(value, step.width, step.decimals, text);
 
-  // Write the text at the end of its padding, then pull in the spaces before it.
-  const std::size_t length =
-      detail::WriteUnpadded(value, step.width, step.decimals, buffer + padWidth);
-  const std::size_t padding = length < padWidth ? padWidth - length : 0;
-  char* start = buffer + padWidth - padding;
-  std::fill(start, buffer + padWidth, ' ');
-  return CutAndTrim(std::string_view(start, padding + length), ladder.limit);
+  // The text is padded with spaces to the width, cut to the limit, trimmed and
+  // cut again. The padding never survives the trim, so only the part of the
+  // text itself that the first cut leaves matters.
+  const std::size_t width = static_cast<std::size_t>(step.width > 0 ? step.width : 0);
+  const std::size_t limit = static_cast<std::size_t>(ladder.limit > 0 ? ladder.limit : 0);
+  const std::size_t padding = length < width ? width - length : 0;
+  const std::size_t kept = limit > padding ? std::min(length, limit - padding) : 0;
+  const std::string_view trimmed = detail::TrimBlanks(std::string_view(text, kept));
+  return std::string(trimmed.substr(0, limit));
 }
 
 }  // namespace zl

@@ -102,3 +102,20 @@ TEST(FormatResult, EachLadderCutsToItsOwnLimit) {
 
 }  // namespace
 }  // namespace zl
+
+namespace zl {
+namespace {
+
+TEST(FormatResult, CutsThePaddedTextBeforeTrimmingIt) {
+  // A width beyond the limit: the cut falls inside the padded text, so the
+  // end of the number is lost although the trimmed text would fit.
+  Ladder wide = kStandardLadder;
+  wide.first = {30, 3};
+  wide.limit = 27;
+  EXPECT_EQ(FormatResult(5, wide, "", false), "5.");
+  wide.limit = 24;
+  EXPECT_EQ(FormatResult(5, wide, "", false), "");
+}
+
+}  // namespace
+}  // namespace zl

@@ -157,3 +157,88 @@ TEST(SmallPageLadders, TransistorAndCapacitor) {
 
 }  // namespace
 }  // namespace zl
+
+namespace zl {
+namespace {
+
+struct NamedLadder {
+  const char* name;
+  const Ladder* ladder;
+};
+const NamedLadder kAllLadders[] = {
+    {"standard", &kStandardLadder},
+    {"element", &kElementLadder},
+    {"coil", &kCoilLadder},
+    {"battery", &kBatteryLadder},
+    {"transistor current", &kTransistorCurrentLadder},
+    {"transistor gain", &kTransistorGainLadder},
+    {"capacitor", &kCapacitorLadder},
+};
+
+TEST(AllLadders, SelectorsThresholdsAndSwitchSetTheSameDecimals) {
+  const char* const selectorTexts[] = {"0", "1", "2", "3", "4", "5", "6"};
+  const char* const byselector[] = {"3", "2.5", "2.50", "2.500", "2.5000", "2.50000", "2.500000"};
+  // One value just below each threshold, 0.1 down to 1e-9.
+  const long double belowThresholds[] = {0.05L, 0.005L, 0.0005L, 0.00005L, 0.000005L,
+                                         5e-7L, 5e-8L,  5e-9L,   5e-10L};
+  const char* const byThreshold[] = {"0.0500",       "0.00500",       "0.000500",
+                                     "0.0000500",    "0.00000500",    "0.000000500",
+                                     "0.0000000500", "0.00000000500", "0.000000000500"};
+  for (const NamedLadder& named : kAllLadders) {
+    SCOPED_TRACE(named.name);
+    const Ladder& ladder = *named.ladder;
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(FormatResult(2.5L, ladder, selectorTexts[i], false), byselector[i]);
+    }
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(FormatResult(belowThresholds[i], ladder, "0", false), byThreshold[i]);
+    }
+    EXPECT_EQ(FormatResult(2.5L, ladder, "6", true), "2.5000000000000000");
+    EXPECT_EQ(FormatResult(Div(-1, 3), ladder, "6", true), "-0");
+  }
+}
+
+TEST(AllLadders, ResultsBelowOneGetThreeDecimalsOnlyOnTheSmallPages) {
+  const long double justBelowOne = std::nextafter(1.0L, 0.0L);
+  for (const NamedLadder& named : kAllLadders) {
+    SCOPED_TRACE(named.name);
+    const bool smallPage = named.ladder != &kStandardLadder && named.ladder != &kElementLadder;
+    EXPECT_EQ(FormatResult(0.5L, *named.ladder, "6", false), smallPage ? "0.500" : "0.500000");
+    EXPECT_EQ(FormatResult(justBelowOne, *named.ladder, "1", false), smallPage ? "1.000" : "1.0");
+    EXPECT_EQ(FormatResult(1, *named.ladder, "6", false), "1.000000");
+  }
+  EXPECT_EQ(FormatResult(2.5L, kBatteryLadder, "", false), "2.50");
+  EXPECT_EQ(FormatResult(2.5L, kCoilLadder, "", false), "2.500");
+}
+
+// 10^40 written with the given number of significant digits.
+std::string TenToThe40(int significantDigits) {
+  return "1." + std::string(static_cast<std::size_t>(significantDigits - 1), '0') + "E+0040";
+}
+
+TEST(AllLadders, HugeValuesShowAsManySignificantDigitsAsEachStepWidthAllows) {
+  // Significant digits for: no selector, selector "0" to "6", and the switch.
+  const struct {
+    const Ladder* ladder;
+    std::array<int, 9> digits;
+  } cases[] = {
+      {&kStandardLadder, {15, 18, 17, 16, 15, 14, 13, 12, 2}},
+      {&kElementLadder, {10, 14, 12, 11, 10, 9, 8, 7, 2}},
+      {&kCoilLadder, {14, 18, 16, 15, 14, 13, 12, 11, 2}},
+      {&kBatteryLadder, {11, 14, 12, 11, 10, 9, 8, 7, 2}},
+      {&kTransistorCurrentLadder, {17, 18, 18, 18, 17, 16, 15, 14, 4}},
+      {&kTransistorGainLadder, {7, 11, 9, 8, 7, 6, 5, 4, 2}},
+      {&kCapacitorLadder, {14, 18, 16, 15, 14, 13, 12, 11, 2}},
+  };
+  const char* const selectorTexts[] = {"", "0", "1", "2", "3", "4", "5", "6"};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 8; ++i) {
+      SCOPED_TRACE(testing::Message() << "selector \"" << selectorTexts[i] << "\"");
+      EXPECT_EQ(FormatResult(1e40L, *c.ladder, selectorTexts[i], false), TenToThe40(c.digits[i]));
+    }
+    EXPECT_EQ(FormatResult(1e40L, *c.ladder, "3", true), TenToThe40(c.digits[8]));
+  }
+}
+
+}  // namespace
+}  // namespace zl

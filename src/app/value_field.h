@@ -7,6 +7,8 @@
 namespace zl {
 
 class ValueField : public QLineEdit {
+  Q_OBJECT
+
  public:
   ValueField(const QString& name, int typingLimit, QWidget* parent);
 

@@ -35,10 +35,14 @@ class CombinationWindowTest : public QObject {
   void firstElementFromTheTotal() {
     WindowDriver d;
     d.click("CheckBox1");
+    d.click("CheckBox4");
+    d.type("Edit11", QStringLiteral("100"));
+    QCOMPARE(d.text("Edit1"), QStringLiteral("0."));  // the sum of the elements is 0
+    d.type("Edit1", QStringLiteral("1"));  // element 1 counts in that sum
+    QCOMPARE(d.text("Edit1"), QStringLiteral("100.000"));
+    d.click("CheckBox5");
     d.type("Edit2", QStringLiteral("100"));
     d.type("Edit11", QStringLiteral("50"));
-    QCOMPARE(d.text("Edit1"), QStringLiteral("0."));  // element 1 counts in the sum guard
-    d.type("Edit1", QStringLiteral("1"));
     QCOMPARE(d.text("Edit1"), QStringLiteral("100.000"));
   }
 

@@ -95,8 +95,8 @@ class MainWindowTest : public QObject {
     WindowDriver d;
     d.type("Edit1", QString(30, QLatin1Char('7')));
     QCOMPARE(d.text("Edit1").size(), 22);
-    d.type("Edit11", QString(30, QLatin1Char('7')));
-    QCOMPARE(d.text("Edit11").size(), 27);
+    d.type("Edit12", QString(30, QLatin1Char('7')));
+    QCOMPARE(d.text("Edit12").size(), 27);
 
     // A longer text written by the program stays whole and can still be shortened.
     const std::string written(25, '1');

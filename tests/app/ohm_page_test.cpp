@@ -16,28 +16,33 @@ class OhmPageTest : public QObject {
     QCOMPARE(d.text("Edit13"), QStringLiteral("0.400"));
   }
 
+  // Each mode writes its own field as soon as the sum allows, so the inputs are
+  // typed in an order that leaves the result field to the mode.
   void modeResults_data() {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QStringList>("inputs");  // U, I, R typed in this order
+    QTest::addColumn<QStringList>("typing");  // field, text, field, text ...
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("I=U/R below 0.1") << "CheckBox7" << QStringList{"1", "", "30"} << "Edit13"
-                                     << "0.0333";
-    QTest::newRow("U=I*R negative") << "CheckBox6" << QStringList{"5", "2", "-3"} << "Edit12"
-                                    << "-6";
-    QTest::newRow("P=I*I*R") << "CheckBox18" << QStringList{"0", "2", "3"} << "Edit15"
-                             << "12.000";
+    QTest::newRow("I=U/R below 0.1") << "CheckBox7" << QStringList{"Edit12", "1", "Edit14", "30"}
+                                     << "Edit13" << "0.0333";
+    QTest::newRow("U=I*R negative")
+        << "CheckBox6" << QStringList{"Edit14", "-3", "Edit13", "2", "Edit12", "5"} << "Edit12"
+        << "-6";
+    QTest::newRow("P=I*I*R") << "CheckBox18" << QStringList{"Edit13", "2", "Edit14", "3"}
+                             << "Edit15" << "12.000";
+    QTest::newRow("R=U/I needs I > 0") << "CheckBox8" << QStringList{"Edit12", "5", "Edit13", "0"}
+                                       << "Edit14" << "0.";
+    QTest::newRow("I=P/U needs U > 0") << "CheckBox12" << QStringList{"Edit15", "5", "Edit12", "-1"}
+                                       << "Edit13" << "0.";
   }
   void modeResults() {
     QFETCH(QString, mode);
-    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, typing);
     QFETCH(QString, result);
     QFETCH(QString, text);
     WindowDriver d;
     d.click(mode.toLatin1().constData());
-    const char* fields[] = {"Edit12", "Edit13", "Edit14"};
-    for (int i = 0; i < 3; ++i)
-      if (!inputs[i].isEmpty()) d.type(fields[i], inputs[i]);
+    for (int i = 0; i + 1 < typing.size(); i += 2) d.type(typing[i].toLatin1().constData(), typing[i + 1]);
     QCOMPARE(d.text(result.toLatin1().constData()), text);
   }
 
@@ -90,10 +95,11 @@ class OhmPageTest : public QObject {
   void overflowShowsTheErrorAndTheWindowGoesOn() {
     WindowDriver d;
     d.click("CheckBox9");
-    d.type("Edit12", QStringLiteral("1e4000"));
-    d.type("Edit13", QStringLiteral("1e4000"));
+    d.type("Edit12", QStringLiteral("1e4000"));  // times I = 0
+    QCOMPARE(d.text("Edit15"), QStringLiteral("0"));
+    d.paste("Edit13", QStringLiteral("1e4000"));
     QCOMPARE(d.errors(), QStringList{QStringLiteral("Floating point overflow.")});
-    QCOMPARE(d.text("Edit15"), QStringLiteral("0."));
+    QCOMPARE(d.text("Edit15"), QStringLiteral("0"));
     d.type("Edit13", QStringLiteral("2"));
     QCOMPARE(d.text("Edit15"), QStringLiteral("2.00000000000000E+4000"));
     d.type("Edit12", QStringLiteral("3"));

@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -28,6 +30,16 @@ void WindowDriver::type(const char* field, const QString& keys) {
     QTest::keyClick(edit, Qt::Key_Delete);
   else
     QTest::keyClicks(edit, keys);
+}
+
+void WindowDriver::paste(const char* field, const QString& text) {
+  auto* edit = get<QLineEdit>(field);
+  showPageOf(edit);
+  QApplication::clipboard()->setText(text);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  if (edit->text() != text) qFatal("paste did not reach %s", field);
 }
 
 void WindowDriver::click(const char* control) {

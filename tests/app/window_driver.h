@@ -31,6 +31,8 @@ class WindowDriver {
   QString text(const char* field) const { return get<QLineEdit>(field)->text(); }
   // Brings the field's page to the front, clicks into it, selects all and types.
   void type(const char* field, const QString& keys);
+  // Replaces the field's text by pasting, one edit.
+  void paste(const char* field, const QString& text);
   // A mouse click on a button or on a check box's indicator.
   void click(const char* control);
   void showPageOf(QWidget* control);

@@ -44,6 +44,7 @@ const RuleCase kRuleCases[] = {
     {"element 1 = total - rest", Rule::kAdditive, Computes::kFirstElement, "0.", "30", "100",
      "70.000"},
     {"element 1 not positive", Rule::kAdditive, Computes::kFirstElement, "0.", "30", "20", nullptr},
+    {"element 1 exactly 0", Rule::kAdditive, Computes::kFirstElement, "0.", "30", "30", nullptr},
     {"sum guard counts element 1", Rule::kAdditive, Computes::kFirstElement, "0.", "0.", "100",
      nullptr},
     {"any positive element 1 passes the sum guard", Rule::kAdditive, Computes::kFirstElement, "5",
@@ -78,6 +79,48 @@ TEST(CombinationPages, RulesComputeTheTotalOrElementOne) {
       const std::string_view field = c.computes == Computes::kTotal ? page.total : page.first;
       EXPECT_EQ(h.TakeWrites(),
                 c.written ? Writes{std::string(field) + "=" + c.written} : Writes{});
+    }
+  }
+}
+
+TEST(CombinationPages, AllTenElementsTakePart) {
+  struct Case {
+    Rule rule;
+    Computes computes;
+    const char* total;
+    const char* written;  // into the total or element 1; every element holds 10
+  } cases[] = {
+      {Rule::kReciprocal, Computes::kTotal, "0.", "1.000"},
+      {Rule::kAdditive, Computes::kTotal, "0.", "100.000"},
+      {Rule::kReciprocal, Computes::kFirstElement, "1", "10.000"},
+      {Rule::kAdditive, Computes::kFirstElement, "100", "10.000"},
+  };
+  for (const CombinationControls& page : kCombinationControls) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(page.page) + ", total " + c.total);
+      PagesHarness h;
+      h.Check(page.additiveBox, c.rule == Rule::kAdditive);
+      h.Check(page.reciprocalBox, c.rule == Rule::kReciprocal);
+      h.Check(page.firstElementBox, c.computes == Computes::kFirstElement);
+      for (const std::string& element : page.elements) h.Set({{element, "10"}});
+      h.Set({{page.total, c.total}});
+      h.Click(page.compute);
+      const std::string_view field = c.computes == Computes::kTotal ? page.total : page.first;
+      EXPECT_EQ(h.Text(field), c.written);
+    }
+  }
+}
+
+TEST(CombinationPages, OnlyTheAdditiveBoxSelectsTheRule) {
+  for (const CombinationControls& page : kCombinationControls) {
+    for (bool both : {false, true}) {  // states the mode pair never leaves, set directly
+      SCOPED_TRACE(std::string(page.page) + (both ? ": both boxes checked" : ": neither"));
+      PagesHarness h;
+      h.Check(page.additiveBox, both);
+      h.Check(page.reciprocalBox, both);
+      h.Set({{page.first, "100"}});
+      h.Type(page.second, "100");
+      EXPECT_EQ(h.Text(page.total), both ? "200.000" : "50.000");
     }
   }
 }

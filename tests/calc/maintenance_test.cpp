@@ -201,5 +201,13 @@ TEST(Maintenance, OnlyTheCapacitorCorrectionRecalculates) {
   }
 }
 
+TEST(Maintenance, CorrectionReadsTheFieldsAfreshAfterEachCorrection) {
+  PagesHarness h;
+  h.Set({{"Edit16", "2"}, {"Edit17", "-1"}, {"Edit26", "-5"}});
+  h.Click("Button15");
+  // Correcting C2 recalculates the total, so the next scan finds nothing negative.
+  EXPECT_EQ(h.TakeWrites(), (Writes{"Edit17=1.000", "Edit26=0.667"}));
+}
+
 }  // namespace
 }  // namespace zl

@@ -174,6 +174,7 @@ TEST(OhmPage, ModeBoxChangedWithoutFocusDoesNothing) {
   PagesHarness h;
   h.widgets.focus = "Edit12";
   h.form.SetChecked("CheckBox9", true);  // as when another mode box unchecks it
+  EXPECT_TRUE(h.Checked("CheckBox9"));
   EXPECT_TRUE(h.Checked("CheckBox7"));
   EXPECT_FALSE(h.widgets.Enabled("Edit15"));
   EXPECT_TRUE(h.widgets.Enabled("Edit14"));

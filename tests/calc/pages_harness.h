@@ -46,8 +46,9 @@ std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::st
 struct CombinationControls {
   std::string_view page;  // for failure messages
   std::string_view compute;
-  std::string_view first;   // element 1
-  std::string_view second;  // element 2
+  std::string_view first;             // element 1
+  std::string_view second;            // element 2
+  std::vector<std::string> elements;  // 1 to 10
   std::string_view total;
   std::string_view additiveBox;
   std::string_view reciprocalBox;

@@ -62,12 +62,15 @@ TEST(UnitSwitch, WritesElementsThenTotalThenRelabelsInThePageOrder) {
   }
 }
 
-TEST(UnitSwitch, SeriesTotalIsConvertedWithTheElements) {
+TEST(UnitSwitch, SeriesTotalIsRecalculatedBetweenTheWritesAndConvertedLast) {
   struct Case {
-    const char *element, *total, *elementAfter, *totalAfter;
+    const char *element, *total;
+    Writes writes;
   } cases[] = {
-      {"1000", "2000.000", "1.000", "2.000"},
-      {"500", "1000.000", "0.500", "1.000"},
+      // The first write makes a total that mixes the units; the converted total read
+      // before any write equals the recalculated one and changes nothing.
+      {"1000", "2000.000", {"Edit1=1.000", "Edit11=1001.000", "Edit2=1.000", "Edit11=2.000"}},
+      {"500", "1000.000", {"Edit1=0.500", "Edit11=500.500", "Edit2=0.500", "Edit11=1.000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element);
@@ -75,10 +78,12 @@ TEST(UnitSwitch, SeriesTotalIsConvertedWithTheElements) {
     h.widgets.checked = {"CheckBox4"};
     h.Set({{"Edit1", c.element}, {"Edit2", c.element}, {"Edit11", c.total}});
     h.Click("CheckBox3");
-    EXPECT_EQ(h.Text("Edit1"), c.elementAfter);
-    EXPECT_EQ(h.Text("Edit2"), c.elementAfter);
-    EXPECT_EQ(h.Text("Edit3"), "0");
-    EXPECT_EQ(h.Text("Edit11"), c.totalAfter);
+    Writes expected = c.writes;
+    for (const std::string& write : WritesOf(Names("Edit", 3, 10), "0")) expected.push_back(write);
+    for (const std::string& write : WritesOf(Names("Label", 12, 22), "кОм")) {
+      expected.push_back(write);
+    }
+    EXPECT_EQ(h.TakeWrites(), expected);
   }
 }
 

@@ -47,12 +47,14 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFixedSize(window.Px(442), window.Px(288));
-  auto* hidden = new QLabel(QStringLiteral("Label75"), panel);  // covered by the pages
+  auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
+  hidden->move(window.Px(100), window.Px(100));  // behind the pages, never seen
   pages_ = new QTabWidget(panel);
   pages_->setObjectName(QStringLiteral("PageControl1"));
   pages_->setGeometry(window.Rect(5, 5, 432, 278));
   pages_->setUsesScrollButtons(true);
+  hidden->lower();
   setCentralWidget(panel);
 
   BuildOhmSheet(SheetBuilder(AddSheet(pages_, "TabSheet2", kOhmPage.tabCaption), scale_));

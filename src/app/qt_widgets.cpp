@@ -66,9 +66,10 @@ void QtWidgets::SetText(std::string_view name, const std::string& text) {
     memo->setPlainText(value);
   else if (auto* combo = qobject_cast<QComboBox*>(w))
     combo->setCurrentText(value);
-  else if (auto* label = qobject_cast<QLabel*>(w))
+  else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(value);
-  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    label->adjustSize();  // unit labels grow from "нФ" to "мкФ"
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(value);
 }
 

@@ -44,16 +44,19 @@ void ApplyAdditiveRule(Form& form, const CombinationPage& page, const Elements& 
   if (first > 0) WriteFirstElement(form, page, first);
 }
 
-void ApplyReciprocalRule(Form& form, const CombinationPage& page, const Elements& e, Number total) {
+void ApplyReciprocalRule(Form& form, const CombinationPage& page, const Elements& e,
+                         Number wanted) {
   if (!form.Checked(page.firstElementBox)) {
     const Number g = SumOfPositiveReciprocals(e);
-    if (g > 0) WriteTotal(form, page, Div(1, g));  // g is 0 when every positive element is infinite
+    // g is 0 only when every positive element is infinite: 1/0 is then reported.
+    const Number total = Div(1, g);
+    if (g > 0) WriteTotal(form, page, total);
     return;
   }
   const auto others = std::span(e).subspan(1);
-  if (!(SumLeftToRight(others) > 0 && total > 0)) return;
+  if (!(SumLeftToRight(others) > 0 && wanted > 0)) return;
   const Number g = SumOfPositiveReciprocals(others);
-  const Number totalConductance = Div(1, total);
+  const Number totalConductance = Div(1, wanted);
   // Otherwise the other elements alone already give a total no larger than the wanted one.
   if (!(g < totalConductance)) return;
   WriteFirstElement(form, page, Div(1, Sub(totalConductance, g)));

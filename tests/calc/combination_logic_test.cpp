@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/number.h"
 #include "pages_harness.h"
 
 namespace zl {
@@ -34,8 +35,6 @@ const RuleCase kRuleCases[] = {
     {"additive counts a negative element", Rule::kAdditive, Computes::kTotal, "-50", "100", "0.",
      "50.000"},
     {"total below 0.1", Rule::kReciprocal, Computes::kTotal, "0.1", "0.1", "0.", "0.0500"},
-    {"only infinite elements: no reciprocal of zero", Rule::kReciprocal, Computes::kTotal, "1e6000",
-     "0.", "0.", nullptr},
     {"all zero", Rule::kReciprocal, Computes::kTotal, "0.", "0.", "0.", nullptr},
     {"all zero", Rule::kAdditive, Computes::kTotal, "0.", "0.", "0.", nullptr},
     {"a total shows 15 significant digits", Rule::kAdditive, Computes::kTotal, "1e40", "0.", "0.",
@@ -80,6 +79,21 @@ TEST(CombinationPages, RulesComputeTheTotalOrElementOne) {
       EXPECT_EQ(h.TakeWrites(),
                 c.written ? Writes{std::string(field) + "=" + c.written} : Writes{});
     }
+  }
+}
+
+TEST(CombinationPages, OnlyInfiniteElementsInTheReciprocalRuleReportDivisionByZero) {
+  for (const CombinationControls& page : kCombinationControls) {
+    SCOPED_TRACE(page.page);
+    PagesHarness h;
+    h.Set({{page.first, "1e6000"}, {page.second, "-1"}});
+    try {
+      h.Type(page.second, "0.");
+      FAIL() << "no error";
+    } catch (const FpError& error) {
+      EXPECT_EQ(error.fault(), FpFault::DivisionByZero);
+    }
+    EXPECT_EQ(h.Text(page.total), "0.");
   }
 }
 

@@ -28,14 +28,15 @@ void BuildCombinationSheet(const SheetBuilder& sheet, const CombinationPage& pag
   sheet.CheckBox(page.unitSwitch, page.unitSwitchCaption, 222, 92, kBoxWidth, 17);
   sheet.CheckBox(page.inputLock, kInputLockCaption, 222, 112, kBoxWidth, 17);
 
-  sheet.ButtonColumn({
-                        {page.computeButton, kComputeCaption},
-                        {page.clearElementsButton, page.clearElementsCaption},
-                        {page.clearRestButton, page.clearRestCaption},
-                        {page.zeroFillButton, kZeroFillCaption},
-                        {page.correctButton, kCorrectCaption},
-                    },
-                    222, 135);
+  sheet.ButtonColumn(
+      {
+          {page.computeButton, kComputeCaption},
+          {page.clearElementsButton, page.clearElementsCaption},
+          {page.clearRestButton, page.clearRestCaption},
+          {page.zeroFillButton, kZeroFillCaption},
+          {page.correctButton, kCorrectCaption},
+      },
+      222, 135);
 }
 
 }  // namespace zl

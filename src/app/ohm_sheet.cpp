@@ -42,17 +42,17 @@ void BuildOhmSheet(const SheetBuilder& sheet) {
       ->setToolTip(Q(page.maxPrecisionHint));
   sheet.CheckBox(page.inputLock, page.inputLockCaption, 16, 229, 196, 17);
 
-  sheet.ButtonColumn({
-                        {page.computeButton, kComputeCaption},
-                        {page.clearExceptResultButton, page.clearExceptResultCaption},
-                        {page.clearAllButton, page.clearAllCaption},
-                        {page.zeroFillButton, kZeroFillCaption},
-                        {page.correctButton, kCorrectCaption},
-                    },
-                    223, 62);
+  sheet.ButtonColumn(
+      {
+          {page.computeButton, kComputeCaption},
+          {page.clearExceptResultButton, page.clearExceptResultCaption},
+          {page.clearAllButton, page.clearAllCaption},
+          {page.zeroFillButton, kZeroFillCaption},
+          {page.correctButton, kCorrectCaption},
+      },
+      223, 62);
 
-  QGroupBox* group =
-      sheet.Group(page.selectorGroup, page.selectorGroupCaption, 248, 173, 120, 41);
+  QGroupBox* group = sheet.Group(page.selectorGroup, page.selectorGroupCaption, 248, 173, 120, 41);
   group->setToolTip(Q(page.selectorHint));
   const SheetBuilder inGroup = sheet.Inside(group);
   inGroup.Label(page.selectorLabel, page.selectorLabelText, 20, 18);

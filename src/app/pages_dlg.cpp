@@ -34,10 +34,9 @@ QWidget* AddSheet(QTabWidget* pages, const char* name, std::string_view caption)
 }  // namespace
 
 TPagesDlg::TPagesDlg(QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("PagesDlg"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(AppIcon());

@@ -92,4 +92,3 @@ void QtWidgets::SetEnabled(std::string_view name, bool enabled) {
 }
 
 }  // namespace zl
-

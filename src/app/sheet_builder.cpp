@@ -27,7 +27,8 @@ ValueField* SheetBuilder::Field(std::string_view name, int x, int y, int w, int 
   field->setToolTip(Q(kValueFieldHint));
   // A disabled field shows the button-face colour instead of the window colour.
   QPalette palette = field->palette();
-  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Button));
+  palette.setColor(QPalette::Disabled, QPalette::Base,
+                   palette.color(QPalette::Active, QPalette::Button));
   field->setPalette(palette);
   field->setProgramText(Q(kInitialFieldText));
   return field;
@@ -71,16 +72,16 @@ void SheetBuilder::ButtonColumn(
   }
 }
 
-QGroupBox* SheetBuilder::Group(std::string_view name, std::string_view caption, int x, int y,
-                               int w, int h) const {
+QGroupBox* SheetBuilder::Group(std::string_view name, std::string_view caption, int x, int y, int w,
+                               int h) const {
   auto* group = new QGroupBox(Q(caption), parent_);
   group->setObjectName(Q(name));
   group->setGeometry(Rect(x, y, w, h));
   return group;
 }
 
-QComboBox* SheetBuilder::Selector(std::string_view name, std::string_view hint, int x, int y,
-                                  int w, int h) const {
+QComboBox* SheetBuilder::Selector(std::string_view name, std::string_view hint, int x, int y, int w,
+                                  int h) const {
   auto* combo = new QComboBox(parent_);
   combo->setObjectName(Q(name));
   combo->setEditable(true);
@@ -103,10 +104,8 @@ double LayoutScale(const QFont& font) {
     int width;
   };
   const Room rooms[] = {
-      {kOhmPage.modes[2].caption, 197 - 18},
-      {kOhmPage.maxPrecisionCaption, 199 - 18},
-      {kOhmPage.clearExceptResultCaption, 171 - 10},
-      {kCorrectCaption, 171 - 10},
+      {kOhmPage.modes[2].caption, 197 - 18},         {kOhmPage.maxPrecisionCaption, 199 - 18},
+      {kOhmPage.clearExceptResultCaption, 171 - 10}, {kCorrectCaption, 171 - 10},
       {kInductorPage.reciprocalCaption, 196 - 18},
   };
   const QFontMetrics metrics(font);

@@ -27,13 +27,13 @@ struct LadderStep {
 // applies replaces the text of the earlier ones, and each text is cut to
 // `limit` characters as soon as it is made.
 struct Ladder {
-  LadderStep first;                        // always
-  std::array<LadderStep, 7> bySelector;    // selector text "0" .. "6"
-  bool hasBelowOne;                        // the small pages' extra x < 1 step
+  LadderStep first;                      // always
+  std::array<LadderStep, 7> bySelector;  // selector text "0" .. "6"
+  bool hasBelowOne;                      // the small pages' extra x < 1 step
   LadderStep belowOne;
-  std::array<LadderStep, 9> byThreshold;   // x < 0.1, 0.01, ... 1e-9
-  LadderStep maxPrecision;                 // the maximum-precision switch
-  int limit;                               // (x < 1e-17 is always 1:0)
+  std::array<LadderStep, 9> byThreshold;  // x < 0.1, 0.01, ... 1e-9
+  LadderStep maxPrecision;                // the maximum-precision switch
+  int limit;                              // (x < 1e-17 is always 1:0)
 };
 
 extern const Ladder kStandardLadder;           // Ohm's law, combination totals

@@ -38,7 +38,7 @@ class CombinationWindowTest : public QObject {
     d.click("CheckBox4");
     d.type("Edit11", QStringLiteral("100"));
     QCOMPARE(d.text("Edit1"), QStringLiteral("0."));  // the sum of the elements is 0
-    d.type("Edit1", QStringLiteral("1"));  // element 1 counts in that sum
+    d.type("Edit1", QStringLiteral("1"));             // element 1 counts in that sum
     QCOMPARE(d.text("Edit1"), QStringLiteral("100.000"));
     d.click("CheckBox5");
     d.type("Edit2", QStringLiteral("100"));
@@ -102,8 +102,7 @@ class CombinationWindowTest : public QObject {
     d.type("Edit11", QStringLiteral("-1"));
     d.type("Edit4", QStringLiteral("-5,5"));
     d.click("Button5");
-    QCOMPARE(Texts(d, {"Edit3", "Edit4", "Edit11"}),
-             (QStringList{"2.000", "-5,5", "1.000"}));
+    QCOMPARE(Texts(d, {"Edit3", "Edit4", "Edit11"}), (QStringList{"2.000", "-5,5", "1.000"}));
   }
 
   void zeroFillIsSilentOnlyOnTheCapacitorPage() {

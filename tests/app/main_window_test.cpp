@@ -60,8 +60,7 @@ class MainWindowTest : public QObject {
                                "запятой (влияет на все расчеты в калькуляторе"));
     // Latin C in the capacitor labels and buttons, Cyrillic С in its first-element box.
     QCOMPARE(d.get<QLabel>("Label52")->text(), QString::fromUtf8("C\u043e\u0431\u0449"));
-    QCOMPARE(d.get<QPushButton>("Button12")->text(),
-             QString::fromUtf8("Очистить поля C1- C10"));
+    QCOMPARE(d.get<QPushButton>("Button12")->text(), QString::fromUtf8("Очистить поля C1- C10"));
     QCOMPARE(d.get<QCheckBox>("CheckBox15")->text(),
              QString::fromUtf8("Вычислить \u04211 на основе \u04212-\u0421общ"));
     QCOMPARE(d.get<QLabel>("Label120")->text(), QString::fromUtf8("Гн"));

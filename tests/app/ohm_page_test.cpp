@@ -23,17 +23,21 @@ class OhmPageTest : public QObject {
     QTest::addColumn<QStringList>("typing");  // field, text, field, text ...
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("I=U/R below 0.1") << "CheckBox7" << QStringList{"Edit12", "1", "Edit14", "30"}
-                                     << "Edit13" << "0.0333";
+    QTest::newRow("I=U/R below 0.1")
+        << "CheckBox7" << QStringList{"Edit12", "1", "Edit14", "30"} << "Edit13"
+        << "0.0333";
     QTest::newRow("U=I*R negative")
         << "CheckBox6" << QStringList{"Edit14", "-3", "Edit13", "2", "Edit12", "5"} << "Edit12"
         << "-6";
     QTest::newRow("P=I*I*R") << "CheckBox18" << QStringList{"Edit13", "2", "Edit14", "3"}
-                             << "Edit15" << "12.000";
-    QTest::newRow("R=U/I needs I > 0") << "CheckBox8" << QStringList{"Edit12", "5", "Edit13", "0"}
-                                       << "Edit14" << "0.";
-    QTest::newRow("I=P/U needs U > 0") << "CheckBox12" << QStringList{"Edit15", "5", "Edit12", "-1"}
-                                       << "Edit13" << "0.";
+                             << "Edit15"
+                             << "12.000";
+    QTest::newRow("R=U/I needs I > 0")
+        << "CheckBox8" << QStringList{"Edit12", "5", "Edit13", "0"} << "Edit14"
+        << "0.";
+    QTest::newRow("I=P/U needs U > 0")
+        << "CheckBox12" << QStringList{"Edit15", "5", "Edit12", "-1"} << "Edit13"
+        << "0.";
   }
   void modeResults() {
     QFETCH(QString, mode);
@@ -42,7 +46,8 @@ class OhmPageTest : public QObject {
     QFETCH(QString, text);
     WindowDriver d;
     d.click(mode.toLatin1().constData());
-    for (int i = 0; i + 1 < typing.size(); i += 2) d.type(typing[i].toLatin1().constData(), typing[i + 1]);
+    for (int i = 0; i + 1 < typing.size(); i += 2)
+      d.type(typing[i].toLatin1().constData(), typing[i + 1]);
     QCOMPARE(d.text(result.toLatin1().constData()), text);
   }
 
@@ -74,7 +79,7 @@ class OhmPageTest : public QObject {
 
     d.click("CheckBox9");  // clicking the checked mode keeps it checked
     QVERIFY(d.get<QCheckBox>("CheckBox9")->isChecked());
-    const char* others[] = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox18",
+    const char* others[] = {"CheckBox6",  "CheckBox7",  "CheckBox8", "CheckBox18",
                             "CheckBox19", "CheckBox11", "CheckBox12"};
     for (const char* box : others) QVERIFY(!d.get<QCheckBox>(box)->isChecked());
 

@@ -55,7 +55,7 @@ std::string QtWidgets::Text(std::string_view name) const {
 void QtWidgets::SetText(std::string_view name, const std::string& text) {
   QWidget* w = require(name);
   const QString value = QString::fromStdString(text);
-  if (auto* field = dynamic_cast<ValueField*>(w)) {
+  if (auto* field = qobject_cast<ValueField*>(w)) {
     field->setProgramText(value);
     return;
   }

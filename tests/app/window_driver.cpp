@@ -21,11 +21,16 @@ void WindowDriver::showPageOf(QWidget* control) {
   }
 }
 
-void WindowDriver::type(const char* field, const QString& keys) {
+QLineEdit* WindowDriver::clickAndSelectAll(const char* field) {
   auto* edit = get<QLineEdit>(field);
   showPageOf(edit);
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  return edit;
+}
+
+void WindowDriver::type(const char* field, const QString& keys) {
+  QLineEdit* edit = clickAndSelectAll(field);
   if (keys.isEmpty())
     QTest::keyClick(edit, Qt::Key_Delete);
   else
@@ -33,11 +38,8 @@ void WindowDriver::type(const char* field, const QString& keys) {
 }
 
 void WindowDriver::paste(const char* field, const QString& text) {
-  auto* edit = get<QLineEdit>(field);
-  showPageOf(edit);
   QApplication::clipboard()->setText(text);
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QLineEdit* edit = clickAndSelectAll(field);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   if (edit->text() != text) qFatal("paste did not reach %s", field);
 }

@@ -38,6 +38,8 @@ class WindowDriver {
   void showPageOf(QWidget* control);
 
  private:
+  QLineEdit* clickAndSelectAll(const char* field);
+
   std::unique_ptr<TPagesDlg> window_;
   QStringList errors_;
 };

@@ -1,42 +1,63 @@
 #include "app/app_icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "app/app_icon_shapes.h"
 
 namespace zl {
 namespace {
 
-QPixmap DrawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.scale(size / 32.0, size / 32.0);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 128));
-  painter.drawRect(1, 1, 30, 30);
-  painter.setPen(QPen(Qt::white, 2));
-  painter.drawLine(3, 16, 8, 16);
-  painter.drawLine(24, 16, 29, 16);
-  painter.setBrush(QColor(255, 255, 0));
-  painter.setPen(QPen(Qt::white, 1));
-  painter.drawRect(8, 11, 16, 10);
-  painter.setPen(QPen(QColor(128, 0, 0), 2));
-  painter.drawLine(12, 11, 12, 21);
-  painter.drawLine(16, 11, 16, 21);
-  painter.drawLine(20, 11, 20, 21);
-  return pixmap;
-}
+class AppIconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    PaintAppIcon(*painter, rect);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return side > 0 ? QPixmap::fromImage(AppIconImage(side)) : QPixmap();
+  }
+
+  QIconEngine* clone() const override { return new AppIconEngine; }
+  QString key() const override { return QStringLiteral("zentrolab"); }
+
+  // The sizes the picture was drawn for; window systems ask for these.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(kIconGrid, kIconGrid), QSize(2 * kIconGrid, 2 * kIconGrid)};
+  }
+};
 
 }  // namespace
 
+void PaintAppIcon(QPainter& painter, const QRect& target) {
+  const int side = std::min(target.width(), target.height());
+  const QPoint origin(target.x() + (target.width() - side) / 2,
+                      target.y() + (target.height() - side) / 2);
+  const auto px = [side](int units) {
+    return static_cast<int>(std::lround(static_cast<double>(units) * side / kIconGrid));
+  };
+  for (const IconRect& r : kIconRects) {
+    const QRect pixels(QPoint(px(r.x), px(r.y)) + origin,
+                       QPoint(px(r.x + r.width) - 1, px(r.y + r.height) - 1) + origin);
+    painter.fillRect(pixels, QColor::fromRgb(r.rgb));
+  }
+}
+
+QImage AppIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PaintAppIcon(painter, image.rect());
+  return image;
+}
+
 QIcon AppIcon() {
-  static const QIcon icon = [] {
-    QIcon result;
-    result.addPixmap(DrawIcon(32));
-    result.addPixmap(DrawIcon(64));
-    return result;
-  }();
+  static const QIcon icon(new AppIconEngine);
   return icon;
 }
 

@@ -8,14 +8,16 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/about_box.h"
 #include "app/app_icon.h"
-#include "app/sheets.h"
-#include "calc/combination_pages.h"
-#include "calc/ohm_page.h"
-#include "calc/pages_logic.h"
+#include "app/hours_field.h"
+#include "app/page_table.h"
+#include "app/sheet_builder.h"
+#include "app/value_field.h"
 
 namespace zl {
 namespace {
@@ -24,12 +26,7 @@ const char* const kCaption = "Zentrolab v.1.2";
 const char* const kStayOnTop = "Поверх всех окон";
 const char* const kBackBehind = "Позади активного окна";
 
-QWidget* AddSheet(QTabWidget* pages, const char* name, std::string_view caption) {
-  auto* sheet = new QWidget;
-  sheet->setObjectName(QString::fromLatin1(name));
-  pages->addTab(sheet, Q(caption));
-  return sheet;
-}
+int Px(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
 }  // namespace
 
@@ -40,36 +37,38 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   setObjectName(QStringLiteral("PagesDlg"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(AppIcon());
-  scale_ = LayoutScale(font());
-  const SheetBuilder window(nullptr, scale_);
+
+  const std::span<const PageEntry> table = PageTable();
+  std::vector<Sheet> sheets;
+  for (const PageEntry& page : table) sheets.push_back(page.controls());
+  scale_ = LayoutScale(font(), sheets);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFixedSize(window.Px(442), window.Px(288));
+  panel->setFixedSize(Px(442, scale_), Px(288, scale_));
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
-  hidden->move(window.Px(100), window.Px(100));  // behind the pages, never seen
+  hidden->move(Px(100, scale_), Px(100, scale_));  // behind the pages, never seen
   pages_ = new QTabWidget(panel);
   pages_->setObjectName(QStringLiteral("PageControl1"));
-  pages_->setGeometry(window.Rect(5, 5, 432, 278));
+  pages_->setGeometry(Px(5, scale_), Px(5, scale_), Px(432, scale_), Px(278, scale_));
   pages_->setUsesScrollButtons(true);
   hidden->lower();
   setCentralWidget(panel);
 
-  BuildOhmSheet(SheetBuilder(AddSheet(pages_, "TabSheet2", kOhmPage.tabCaption), scale_));
-  for (const CombinationPage* page : kCombinationPages) {
-    QWidget* sheet = AddSheet(pages_, page->sheet.data(), page->tabCaption);
-    BuildCombinationSheet(SheetBuilder(sheet, scale_), *page);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(Q(table[i].sheet));
+    pages_->addTab(sheet, Q(table[i].tabCaption));
+    BuildSheet(sheet, sheets[i], scale_);
   }
-  AddSheet(pages_, "TabSheet6", "Расчеты XL, Z, Q катушки индуктивности");
-  AddSheet(pages_, "TabSheet5", "Полезные расчеты");
   pages_->setCurrentIndex(0);
 
   buildMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   widgets_.index(this);
-  logic_ = std::make_unique<PagesLogic>(form_);
+  for (const PageEntry& page : table) page.bind(form_);
   connectControls();
 
   reportError_ = [this](const QString& message) {
@@ -109,12 +108,18 @@ void TPagesDlg::buildMenu() {
   addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
 }
 
-void TPagesDlg::connectControls() {
-  for (ValueField* field : findChildren<ValueField*>()) {
+template <class Field>
+void TPagesDlg::connectFields() {
+  for (Field* field : findChildren<Field*>()) {
     const std::string name = field->objectName().toStdString();
-    connect(field, &QLineEdit::textEdited, this,
+    connect(field, &Field::userEdited, this,
             [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
   }
+}
+
+void TPagesDlg::connectControls() {
+  connectFields<ValueField>();
+  connectFields<HoursField>();
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     const std::string name = button->objectName().toStdString();
     if (!form_.HasClickHandler(name)) continue;

@@ -13,7 +13,6 @@ class QTabWidget;
 
 namespace zl {
 
-class PagesLogic;
 class TAboutBox;
 
 class TPagesDlg : public QMainWindow {
@@ -39,13 +38,15 @@ class TPagesDlg : public QMainWindow {
  private:
   void buildMenu();
   void connectControls();
+  // Every user edit of a field of this kind runs the field's change handler.
+  template <class Field>
+  void connectFields();
   // Runs one user event; an error ends it and is reported, the program goes on.
   void runGuarded(const std::function<void()>& handler);
 
   double scale_ = 1.0;
   QtWidgets widgets_;
   Form form_{widgets_};
-  std::unique_ptr<PagesLogic> logic_;
   QTabWidget* pages_ = nullptr;
   QAction* stayOnTop_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;

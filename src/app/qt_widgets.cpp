@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
+#include "app/hours_field.h"
 #include "app/value_field.h"
 
 namespace zl {
@@ -59,11 +60,13 @@ void QtWidgets::SetText(std::string_view name, const std::string& text) {
     field->setProgramText(value);
     return;
   }
+  if (auto* field = qobject_cast<HoursField*>(w)) {
+    field->setProgramText(value);
+    return;
+  }
   const QSignalBlocker blocker(w);
   if (auto* edit = qobject_cast<QLineEdit*>(w))
     edit->setText(value);
-  else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-    memo->setPlainText(value);
   else if (auto* combo = qobject_cast<QComboBox*>(w))
     combo->setCurrentText(value);
   else if (auto* label = qobject_cast<QLabel*>(w)) {

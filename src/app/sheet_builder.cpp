@@ -1,117 +1,164 @@
 #include "app/sheet_builder.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
-#include "calc/combination_pages.h"
-#include "calc/ohm_page.h"
+#include "app/hours_field.h"
+#include "app/value_field.h"
 
 namespace zl {
+namespace {
+
+// What a caption shares its control's width with, in 96-dpi pixels.
+constexpr int kIndicatorWidth = 18;  // check box and radio button
+constexpr int kButtonFrameWidth = 10;
+constexpr int kGroupTitleInset = 16;
+
+class Builder {
+ public:
+  Builder(QWidget* page, double scale) : page_(page), scale_(scale) {}
+
+  void Build(const Sheet& sheet) {
+    for (const Control& c : sheet) Place(Create(c), c);
+    // Buddies are listed before their fields, so they are set once all exist.
+    for (const auto& [label, buddy] : buddies_) label->setBuddy(page_->findChild<QWidget*>(buddy));
+  }
+
+ private:
+  QWidget* Create(const Control& c) {
+    QWidget* parent = c.parent.empty() ? page_ : groups_.value(Q(c.parent));
+    switch (c.kind) {
+      case ControlKind::kGroup: {
+        auto* group = new QGroupBox(Q(c.text), parent);
+        groups_.insert(Q(c.name), group);
+        return group;
+      }
+      case ControlKind::kLabel: {
+        auto* label = new QLabel(Q(c.text), parent);
+        if (!c.buddy.empty()) buddies_.emplace_back(label, Q(c.buddy));
+        return label;
+      }
+      case ControlKind::kField: {
+        auto* field = new ValueField(Q(c.name), c.typingLimit, parent);
+        // A disabled field shows the button-face colour instead of the window colour.
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base,
+                         palette.color(QPalette::Active, QPalette::Button));
+        field->setPalette(palette);
+        field->setProgramText(Q(c.text));
+        return field;
+      }
+      case ControlKind::kHoursField: {
+        auto* field = new HoursField(Q(c.name), c.typingLimit, parent);
+        field->setProgramText(Q(c.text));
+        return field;
+      }
+      case ControlKind::kCheckBox: {
+        auto* box = new QCheckBox(Q(c.text), parent);
+        box->setChecked(c.checked);
+        return box;
+      }
+      case ControlKind::kRadio: {
+        auto* radio = new QRadioButton(Q(c.text), parent);
+        radio->setChecked(c.checked);
+        // The group takes one tab stop, at its checked button; arrow keys move within it.
+        if (!c.checked) radio->setFocusPolicy(Qt::ClickFocus);
+        return radio;
+      }
+      case ControlKind::kButton: {
+        auto* button = new QPushButton(Q(c.text), parent);
+        button->setAutoDefault(false);
+        return button;
+      }
+      case ControlKind::kSelector: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        for (int i = 0; i <= 6; ++i) combo->addItem(QString::number(i));
+        combo->lineEdit()->setMaxLength(1);  // only typing: the program never writes it
+        combo->setCurrentText(Q(c.text));
+        return combo;
+      }
+    }
+    return nullptr;
+  }
+
+  void Place(QWidget* w, const Control& c) const {
+    if (!c.name.empty()) w->setObjectName(Q(c.name));
+    if (!c.hint.empty()) w->setToolTip(Q(c.hint));
+    w->setEnabled(c.enabled);
+    if (!c.visible) w->setVisible(false);
+    const QRect r(Px(c.place.x), Px(c.place.y), Px(c.place.w), Px(c.place.h));
+    if (c.kind == ControlKind::kLabel) {
+      w->move(r.topLeft());
+      w->adjustSize();
+      return;
+    }
+    // Never smaller than the content needs, so nothing is clipped.
+    const QSize least = c.kind == ControlKind::kSelector
+                            ? QSize(w->minimumSizeHint().width(), w->sizeHint().height())
+                        : c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio
+                            ? QSize(w->sizeHint().width(), 0)
+                            : QSize();
+    w->setGeometry(r.x(), r.y(), std::max(r.width(), least.width()),
+                   std::max(r.height(), least.height()));
+  }
+
+  int Px(int value) const { return static_cast<int>(std::lround(value * scale_)); }
+
+  QWidget* page_;
+  double scale_;
+  QHash<QString, QWidget*> groups_;
+  std::vector<std::pair<QLabel*, QString>> buddies_;
+};
+
+// The width a control's caption may take, in 96-dpi pixels; 0 when it is not measured.
+int CaptionRoom(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::kLabel:
+      return c.place.w;
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadio:
+      return c.place.w - kIndicatorWidth;
+    case ControlKind::kButton:
+      return c.visible ? c.place.w - kButtonFrameWidth : 0;
+    case ControlKind::kGroup:
+      return c.place.w - kGroupTitleInset;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 QString Q(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-int SheetBuilder::Px(int value) const { return static_cast<int>(std::lround(value * scale_)); }
-
-QRect SheetBuilder::Rect(int x, int y, int w, int h) const {
-  return QRect(Px(x), Px(y), Px(w), Px(h));
+void BuildSheet(QWidget* page, const Sheet& sheet, double scale) {
+  Builder(page, scale).Build(sheet);
 }
 
-ValueField* SheetBuilder::Field(std::string_view name, int x, int y, int w, int h,
-                                int typingLimit) const {
-  auto* field = new ValueField(Q(name), typingLimit, parent_);
-  field->setGeometry(Rect(x, y, w, h));
-  field->setToolTip(Q(kValueFieldHint));
-  // A disabled field shows the button-face colour instead of the window colour.
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Disabled, QPalette::Base,
-                   palette.color(QPalette::Active, QPalette::Button));
-  field->setPalette(palette);
-  field->setProgramText(Q(kInitialFieldText));
-  return field;
-}
-
-QLabel* SheetBuilder::Label(std::string_view name, std::string_view text, int x, int y) const {
-  auto* label = new QLabel(Q(text), parent_);
-  label->setObjectName(Q(name));
-  label->move(Px(x), Px(y));
-  label->adjustSize();
-  return label;
-}
-
-QCheckBox* SheetBuilder::CheckBox(std::string_view name, std::string_view caption, int x, int y,
-                                  int w, int h, bool checked) const {
-  auto* box = new QCheckBox(Q(caption), parent_);
-  box->setObjectName(Q(name));
-  box->setChecked(checked);
-  // Never narrower than the caption needs, so nothing is clipped.
-  const QRect r = Rect(x, y, w, h);
-  box->setGeometry(r.x(), r.y(), std::max(r.width(), box->sizeHint().width()), r.height());
-  return box;
-}
-
-QPushButton* SheetBuilder::Button(std::string_view name, std::string_view caption, int x, int y,
-                                  int w, int h) const {
-  auto* button = new QPushButton(Q(caption), parent_);
-  button->setObjectName(Q(name));
-  button->setAutoDefault(false);
-  button->setGeometry(Rect(x, y, w, h));
-  return button;
-}
-
-void SheetBuilder::ButtonColumn(
-    std::initializer_list<std::pair<std::string_view, std::string_view>> buttons, int x,
-    int top) const {
-  int y = top;
-  for (const auto& [name, caption] : buttons) {
-    Button(name, caption, x, y, 171, 22);
-    y += 21;
-  }
-}
-
-QGroupBox* SheetBuilder::Group(std::string_view name, std::string_view caption, int x, int y, int w,
-                               int h) const {
-  auto* group = new QGroupBox(Q(caption), parent_);
-  group->setObjectName(Q(name));
-  group->setGeometry(Rect(x, y, w, h));
-  return group;
-}
-
-QComboBox* SheetBuilder::Selector(std::string_view name, std::string_view hint, int x, int y, int w,
-                                  int h) const {
-  auto* combo = new QComboBox(parent_);
-  combo->setObjectName(Q(name));
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  for (int i = 0; i <= 6; ++i) combo->addItem(QString::number(i));
-  combo->lineEdit()->setMaxLength(1);  // only typing: the program never writes it
-  combo->setCurrentText(QStringLiteral("3"));
-  combo->setToolTip(Q(hint));
-  const QRect r = Rect(x, y, w, h);
-  combo->setGeometry(r.x(), r.y(), std::max(r.width(), combo->minimumSizeHint().width()),
-                     std::max(r.height(), combo->sizeHint().height()));
-  return combo;
-}
-
-double LayoutScale(const QFont& font) {
-  // Widest captions of the layout and the room the 96-dpi layout gives their text
-  // (box width less the indicator, button width less its frame).
-  struct Room {
-    std::string_view text;
-    int width;
-  };
-  const Room rooms[] = {
-      {kOhmPage.modes[2].caption, 197 - 18},         {kOhmPage.maxPrecisionCaption, 199 - 18},
-      {kOhmPage.clearExceptResultCaption, 171 - 10}, {kCorrectCaption, 171 - 10},
-      {kInductorPage.reciprocalCaption, 196 - 18},
-  };
+double LayoutScale(const QFont& font, std::span<const Sheet> sheets) {
   const QFontMetrics metrics(font);
-  double scale = std::max(1.0, metrics.height() / 13.0);
-  for (const Room& room : rooms)
-    scale = std::max(scale, metrics.horizontalAdvance(Q(room.text)) / double(room.width));
+  double scale = std::max(1.0, metrics.height() / 13.0);  // the layout's text height
+  for (const Sheet& sheet : sheets) {
+    for (const Control& c : sheet) {
+      const int room = CaptionRoom(c);
+      if (room > 0) scale = std::max(scale, metrics.horizontalAdvance(Q(c.text)) / double(room));
+    }
+  }
   return std::ceil(scale * 20.0) / 20.0;  // a round factor keeps the grid regular
 }
 

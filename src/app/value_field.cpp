@@ -4,6 +4,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "app/typing_limit.h"
+
 namespace zl {
 
 // QLineEdit::setMaxLength would also cut the program's results, so the limit is
@@ -17,13 +19,10 @@ class TypingLimitValidator : public QValidator {
   State validate(QString& input, int& pos) const override {
     if (!field_->programWrite_) {
       const int allowed = std::max(field_->typingLimit_, field_->acceptedLength_);
-      if (input.size() > allowed) {
-        const int excess = static_cast<int>(input.size()) - allowed;
-        const int from = std::max(0, pos - excess);
-        input.remove(from, pos - from);
-        pos = from;
-        if (input.size() > allowed) return Invalid;
-      }
+      const int from = FirstExcessCharacter(static_cast<int>(input.size()), pos, allowed);
+      input.remove(from, pos - from);
+      pos = from;
+      if (input.size() > allowed) return Invalid;
     }
     field_->acceptedLength_ = static_cast<int>(input.size());
     return Acceptable;
@@ -37,6 +36,11 @@ ValueField::ValueField(const QString& name, int typingLimit, QWidget* parent)
     : QLineEdit(parent), typingLimit_(typingLimit) {
   setObjectName(name);
   setValidator(new TypingLimitValidator(this));
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (text == lastText_) return;
+    lastText_ = text;
+    emit userEdited();
+  });
 }
 
 void ValueField::setProgramText(const QString& text) {
@@ -45,6 +49,7 @@ void ValueField::setProgramText(const QString& text) {
   setText(text);
   programWrite_ = false;
   acceptedLength_ = static_cast<int>(this->text().size());
+  lastText_ = this->text();
 }
 
 }  // namespace zl

@@ -16,11 +16,17 @@ class ValueField : public QLineEdit {
   // Replaces the text without signals and without the typing limit.
   void setProgramText(const QString& text);
 
+ signals:
+  // The user changed the text: emitted only when it really differs (a key
+  // that the typing limit drops changes nothing).
+  void userEdited();
+
  private:
   friend class TypingLimitValidator;
   int typingLimit_;
   int acceptedLength_ = 0;  // length of the text as it stood before the edit
   bool programWrite_ = false;
+  QString lastText_;
 };
 
 }  // namespace zl

@@ -28,11 +28,11 @@ Number SumOfPositiveReciprocals(std::span<const Number> values) {
 }
 
 void WriteTotal(Form& form, const CombinationPage& page, Number total) {
-  form.Write(page.total, ResultText(form, total, kStandardLadder));
+  form.Write(page.total, ResultText(form, total, kStandardLadder, page.selector));
 }
 
 void WriteFirstElement(Form& form, const CombinationPage& page, Number first) {
-  form.Write(page.elements[0], ResultText(form, first, kElementLadder));
+  form.Write(page.elements[0], ResultText(form, first, kElementLadder, page.selector));
 }
 
 void ApplyAdditiveRule(Form& form, const CombinationPage& page, const Elements& e, Number total) {

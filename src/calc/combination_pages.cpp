@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/ohm_page.h"
-
 namespace zl {
 
 std::string CombinationPage::ElementCaption(int index) const {
@@ -56,11 +54,13 @@ const CombinationPage kResistorPage{
     .zeroFillButton = "Button3",
     .correctButton = "Button5",
     .guardButtons = {"Button2", "Button4", "Button5"},
+    .selector = "ComboBox1or",
     .baseUnit = "Ом",
     .altUnit = "кОм",
     .checkingDivides = true,
     .totalUnitLabelFirst = true,
     .additiveMeansSeries = true,
+    .offsets = {23, 1, 163, 191, 10, 395},
 };
 
 const CombinationPage kCapacitorPage{
@@ -93,11 +93,13 @@ const CombinationPage kCapacitorPage{
     .zeroFillButton = "Button14",
     .correctButton = "Button15",
     .guardButtons = {"Button12", "Button13", "Button14"},
+    .selector = "ComboBox1or",
     .baseUnit = "нФ",
     .altUnit = "мкФ",
     .checkingDivides = true,
     .totalUnitLabelFirst = false,
     .additiveMeansSeries = false,
+    .offsets = {22, 1, 162, 190, 10, 396},
 };
 
 const CombinationPage kInductorPage{
@@ -130,11 +132,13 @@ const CombinationPage kInductorPage{
     .zeroFillButton = "Button31",
     .correctButton = "Button32",
     .guardButtons = {"Button29", "Button30", "Button32"},
+    .selector = "ComboBox1or",
     .baseUnit = "Гн",
     .altUnit = "мГн",
     .checkingDivides = false,
     .totalUnitLabelFirst = true,
     .additiveMeansSeries = true,
+    .offsets = {23, 3, 163, 191, 9, 396},
 };
 
 const std::array<const CombinationPage*, 3> kCombinationPages = {&kResistorPage, &kCapacitorPage,

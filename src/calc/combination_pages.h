@@ -6,7 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "calc/sheet.h"
+
 namespace zl {
+
+// Where the pages differ by a pixel or two in the 96-dpi layout.
+struct CombinationOffsets {
+  int elementX;       // left of the element fields
+  int elementLabelX;  // left of their name labels
+  int elementUnitX;   // left of their unit labels
+  int totalLabelX;
+  int totalLabelY;
+  int totalUnitX;
+};
 
 struct CombinationPage {
   std::string_view sheet;
@@ -38,12 +50,14 @@ struct CombinationPage {
   std::string_view zeroFillButton;
   std::string_view correctButton;
   std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
+  std::string_view selector;                     // precision selector of its results
 
   std::string_view baseUnit;  // unit while the switch is unchecked
   std::string_view altUnit;   // unit while it is checked
   bool checkingDivides;       // checking divides by 1000 (else multiplies)
   bool totalUnitLabelFirst;   // the switch relabels the total's unit label first
   bool additiveMeansSeries;   // only the report's heading depends on it
+  CombinationOffsets offsets;
 
   std::string ElementCaption(int index) const;                // 1-based: "R1"
   std::string TotalCaption() const;                           // "Rобщ"
@@ -55,5 +69,8 @@ extern const CombinationPage kResistorPage;
 extern const CombinationPage kCapacitorPage;
 extern const CombinationPage kInductorPage;
 extern const std::array<const CombinationPage*, 3> kCombinationPages;
+
+// The page's controls in tab order, in their start state.
+Sheet CombinationSheet(const CombinationPage& page);
 
 }  // namespace zl

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ohm_page.h"
+#include "calc/program_wide.h"
 #include "calc/result_text.h"
 #include "fields/number.h"
 
@@ -22,8 +22,9 @@ std::vector<Number> ReadAll(const Form& form, std::span<const LadderedField> fie
   return values;
 }
 
-void WriteAbsolute(Form& form, const LadderedField& field, Number negative) {
-  form.Write(field.name, ResultText(form, Mul(negative, -1), *field.ladder));
+void WriteAbsolute(Form& form, const LadderedField& field, Number negative,
+                   std::string_view selector) {
+  form.Write(field.name, ResultText(form, Mul(negative, -1), *field.ladder, selector));
 }
 
 }  // namespace
@@ -36,16 +37,16 @@ void ZeroFill(Form& form, std::span<const std::string_view> fields) {
   WriteAll(form, fields, kInitialFieldText);
 }
 
-void ClearExceptResult(Form& form) {
-  for (const OhmMode& mode : kOhmPage.modes) {
+void ClearExceptResult(Form& form, const OhmPage& page) {
+  for (const OhmMode& mode : page.modes) {
     if (!form.Checked(mode.box)) continue;
-    for (OhmQuantity q : mode.clearedExceptResult) form.Write(kOhmPage.fields[q].edit, "");
+    for (OhmQuantity q : mode.clearedExceptResult) form.Write(page.fields[q].edit, "");
   }
 }
 
-std::array<LadderedField, 4> OhmLadderedFields() {
+std::array<LadderedField, 4> LadderedFields(const OhmPage& page) {
   std::array<LadderedField, 4> fields;
-  std::ranges::transform(kOhmPage.Edits(), fields.begin(), [](std::string_view name) {
+  std::ranges::transform(page.Edits(), fields.begin(), [](std::string_view name) {
     return LadderedField{name, &kStandardLadder};
   });
   return fields;
@@ -60,20 +61,22 @@ std::array<LadderedField, 11> LadderedFields(const CombinationPage& page) {
   return fields;
 }
 
-void CorrectNegativesSinglePass(Form& form, std::span<const LadderedField> fields) {
+void CorrectNegativesSinglePass(Form& form, std::span<const LadderedField> fields,
+                                std::string_view selector) {
   const std::vector<Number> values = ReadAll(form, fields);
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (values[i] < 0) WriteAbsolute(form, fields[i], values[i]);
+    if (values[i] < 0) WriteAbsolute(form, fields[i], values[i], selector);
   }
 }
 
-void CorrectNegativesRepeatedScan(Form& form, std::span<const LadderedField> fields) {
+void CorrectNegativesRepeatedScan(Form& form, std::span<const LadderedField> fields,
+                                  std::string_view selector) {
   // Ends: a correction never makes a field negative (+Inf reads back as 0).
   for (;;) {
     const std::vector<Number> values = ReadAll(form, fields);
     auto negative = std::ranges::find_if(values, [](Number x) { return x < 0; });
     if (negative == values.end()) return;
-    WriteAbsolute(form, fields[negative - values.begin()], *negative);
+    WriteAbsolute(form, fields[negative - values.begin()], *negative, selector);
   }
 }
 

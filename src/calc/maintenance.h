@@ -9,6 +9,7 @@
 
 #include "calc/combination_pages.h"
 #include "calc/form.h"
+#include "calc/ohm_page.h"
 #include "fields/format.h"
 
 namespace zl {
@@ -20,7 +21,7 @@ void EmptyFields(Form& form, std::span<const std::string_view> fields);
 void ZeroFill(Form& form, std::span<const std::string_view> fields);
 
 // Ohm's law page: empties the fields of the checked mode's row.
-void ClearExceptResult(Form& form);
+void ClearExceptResult(Form& form, const OhmPage& page);
 
 // A field and the ladder its corrected number is written with.
 struct LadderedField {
@@ -28,14 +29,17 @@ struct LadderedField {
   const Ladder* ladder;
 };
 
-std::array<LadderedField, 4> OhmLadderedFields();
+std::array<LadderedField, 4> LadderedFields(const OhmPage& page);
 std::array<LadderedField, 11> LadderedFields(const CombinationPage& page);
 
-// Reads every field first, then writes the absolute value of each negative one.
-void CorrectNegativesSinglePass(Form& form, std::span<const LadderedField> fields);
+// Reads every field first, then writes the absolute value of each negative one,
+// formatted with the given precision selector.
+void CorrectNegativesSinglePass(Form& form, std::span<const LadderedField> fields,
+                                std::string_view selector);
 
 // Corrects the first negative field, then reads every field afresh (a correction
 // may have recalculated one) and starts over, until none reads below zero.
-void CorrectNegativesRepeatedScan(Form& form, std::span<const LadderedField> fields);
+void CorrectNegativesRepeatedScan(Form& form, std::span<const LadderedField> fields,
+                                  std::string_view selector);
 
 }  // namespace zl

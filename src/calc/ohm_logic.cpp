@@ -6,8 +6,7 @@
 
 namespace zl {
 
-void ComputeOhm(Form& form) {
-  const auto& page = kOhmPage;
+void ComputeOhm(Form& form, const OhmPage& page) {
   OhmValues v;  // working copies: a later mode sees an earlier mode's unrounded result
   for (int q = kU; q <= kP; ++q) v[q] = form.Value(page.fields[q].edit);
 
@@ -21,12 +20,12 @@ void ComputeOhm(Form& form) {
     if (mode.denominator && !(v[*mode.denominator] > 0)) continue;
     v[mode.result] = mode.formula(v);
     // The write runs this handler again, nested, on the rounded text.
-    form.Write(page.fields[mode.result].edit, ResultText(form, v[mode.result], kStandardLadder));
+    form.Write(page.fields[mode.result].edit,
+               ResultText(form, v[mode.result], kStandardLadder, page.selector));
   }
 }
 
-void ClickOhmMode(Form& form, const OhmMode& mode) {
-  const auto& page = kOhmPage;
+void ClickOhmMode(Form& form, const OhmPage& page, const OhmMode& mode) {
   if (!form.HasFocus(mode.box)) return;
   for (int q = kU; q <= kP; ++q) form.SetEnabled(page.fields[q].edit, q != mode.disabled);
   for (const OhmMode& other : page.modes) {

@@ -7,10 +7,10 @@
 namespace zl {
 
 // Guards, then computes every checked mode in table order.
-void ComputeOhm(Form& form);
+void ComputeOhm(Form& form, const OhmPage& page);
 
 // A click on a mode check box: acts only while the box holds the focus, so the
 // state changes it makes to the other boxes run their handlers to no effect.
-void ClickOhmMode(Form& form, const OhmMode& mode);
+void ClickOhmMode(Form& form, const OhmPage& page, const OhmMode& mode);
 
 }  // namespace zl

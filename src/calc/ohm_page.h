@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/sheet.h"
 #include "fields/number.h"
 
 namespace zl {
@@ -14,16 +15,20 @@ enum OhmQuantity { kU = 0, kI = 1, kR = 2, kP = 3 };
 using OhmValues = std::array<Number, 4>;  // indexed by OhmQuantity
 
 struct OhmField {
-  std::string_view edit;   // value field
-  std::string_view label;  // name label and its caption
+  std::string_view edit;  // value field
+  Place place;
+  std::string_view label;  // name label, its caption and position
   std::string_view labelText;
-  std::string_view unitLabel;  // unit label and its caption
+  int labelX, labelY;
+  std::string_view unitLabel;  // unit label, its caption and position
   std::string_view unitText;
+  int unitX, unitY;
 };
 
 struct OhmMode {
   std::string_view box;      // mode check box
   std::string_view caption;  // its caption (the report heading adds a colon)
+  int width;                 // of the box; the boxes stand in a column in this order
   OhmQuantity result;        // field the mode writes
   OhmQuantity disabled;      // the quantity it neither reads nor writes
   Number (*formula)(const OhmValues&);
@@ -37,14 +42,10 @@ struct OhmPage {
   std::string_view tabCaption;
   std::array<OhmField, 4> fields;  // U, I, R, P
   std::array<OhmMode, 8> modes;    // in evaluation order
+  std::string_view startMode;      // the mode box checked at start
   std::string_view computeButton;  // "Вычислить"
   std::string_view inputLock;
-  std::string_view inputLockCaption;
-  std::string_view maxPrecisionBox;
-  std::string_view maxPrecisionCaption;
-  std::string_view maxPrecisionHint;
   std::string_view selectorGroup;
-  std::string_view selectorGroupCaption;
   std::string_view selectorLabel;
   std::string_view selectorLabelText;
   std::string_view selector;
@@ -63,13 +64,7 @@ struct OhmPage {
 
 extern const OhmPage kOhmPage;
 
-// Shared by every value field.
-inline constexpr std::string_view kValueFieldHint =
-    "Для быстрого ввода значений используйте клавишу Tab";
-inline constexpr std::string_view kInitialFieldText = "0.";
-inline constexpr std::string_view kComputeCaption = "Вычислить";
-inline constexpr std::string_view kInputLockCaption = "Отключить вычисление при вводе";
-inline constexpr std::string_view kZeroFillCaption = "Заполнить всё нулями";
-inline constexpr std::string_view kCorrectCaption = "Исправить отрицательные числа";
+// The page's controls in tab order, in their start state.
+Sheet OhmSheet(const OhmPage& page);
 
 }  // namespace zl

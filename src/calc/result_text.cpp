@@ -1,12 +1,12 @@
 #include "calc/result_text.h"
 
-#include "calc/ohm_page.h"
+#include "calc/program_wide.h"
 
 namespace zl {
 
-std::string ResultText(const Form& form, Number x, const Ladder& ladder) {
-  return FormatResult(x, ladder, form.Text(kOhmPage.selector),
-                      form.Checked(kOhmPage.maxPrecisionBox));
+std::string ResultText(const Form& form, Number x, const Ladder& ladder,
+                       std::string_view selector) {
+  return FormatResult(x, ladder, form.Text(selector), form.Checked(kMaxPrecisionBox));
 }
 
 }  // namespace zl

@@ -1,8 +1,9 @@
-// The text of a result under the program-wide settings: the precision selector
-// and the maximum-precision switch, both read afresh at every call.
+// The text of a result under the precision selector it is given and the
+// program-wide maximum-precision switch, both read afresh at every call.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/form.h"
 #include "fields/format.h"
@@ -10,6 +11,6 @@
 
 namespace zl {
 
-std::string ResultText(const Form& form, Number x, const Ladder& ladder);
+std::string ResultText(const Form& form, Number x, const Ladder& ladder, std::string_view selector);
 
 }  // namespace zl

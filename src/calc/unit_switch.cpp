@@ -20,9 +20,10 @@ void SwitchUnits(Form& form, const CombinationPage& page) {
   const Number total = form.Value(page.total);
 
   for (size_t i = 0; i < elements.size(); ++i) {
-    form.Write(page.elements[i], ResultText(form, convert(elements[i]), kElementLadder));
+    form.Write(page.elements[i],
+               ResultText(form, convert(elements[i]), kElementLadder, page.selector));
   }
-  form.Write(page.total, ResultText(form, convert(total), kStandardLadder));
+  form.Write(page.total, ResultText(form, convert(total), kStandardLadder, page.selector));
 
   const std::string unit(toAltUnit ? page.altUnit : page.baseUnit);
   if (page.totalUnitLabelFirst) form.Write(page.totalUnitLabel, unit);

@@ -27,7 +27,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(pages->tabText(0), QString::fromUtf8("Основные радиотехнические расчеты"));
 
     const auto fields = d.window().findChildren<zl::ValueField*>();
-    QCOMPARE(fields.size(), 4 + 3 * 11);
+    QCOMPARE(fields.size(), 4 + 3 * 11 + 10 + 10);  // the hours field Memo1 is not one
     for (const zl::ValueField* field : fields) {
       QCOMPARE(field->text(), QStringLiteral("0."));
       QCOMPARE(field->toolTip(),

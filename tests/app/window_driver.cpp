@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -21,8 +22,13 @@ void WindowDriver::showPageOf(QWidget* control) {
   }
 }
 
-QLineEdit* WindowDriver::clickAndSelectAll(const char* field) {
-  auto* edit = get<QLineEdit>(field);
+QString WindowDriver::text(const char* field) const {
+  if (auto* hours = qobject_cast<QPlainTextEdit*>(get(field))) return hours->toPlainText();
+  return get<QLineEdit>(field)->text();
+}
+
+QWidget* WindowDriver::clickAndSelectAll(const char* field) {
+  QWidget* edit = get(field);
   showPageOf(edit);
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -30,7 +36,7 @@ QLineEdit* WindowDriver::clickAndSelectAll(const char* field) {
 }
 
 void WindowDriver::type(const char* field, const QString& keys) {
-  QLineEdit* edit = clickAndSelectAll(field);
+  QWidget* edit = clickAndSelectAll(field);
   if (keys.isEmpty())
     QTest::keyClick(edit, Qt::Key_Delete);
   else
@@ -39,9 +45,11 @@ void WindowDriver::type(const char* field, const QString& keys) {
 
 void WindowDriver::paste(const char* field, const QString& text) {
   QApplication::clipboard()->setText(text);
-  QLineEdit* edit = clickAndSelectAll(field);
+  QWidget* edit = clickAndSelectAll(field);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  if (edit->text() != text) qFatal("paste did not reach %s", field);
+  // The hours field drops pasted line breaks; a line edit takes the text whole.
+  auto* line = qobject_cast<QLineEdit*>(edit);
+  if (line && line->text() != text) qFatal("paste did not reach %s", field);
 }
 
 void WindowDriver::click(const char* control) {

@@ -28,7 +28,8 @@ class WindowDriver {
     return w;
   }
 
-  QString text(const char* field) const { return get<QLineEdit>(field)->text(); }
+  // The text of a value field or of the hours field.
+  QString text(const char* field) const;
   // Brings the field's page to the front, clicks into it, selects all and types.
   void type(const char* field, const QString& keys);
   // Replaces the field's text by pasting, one edit.
@@ -38,7 +39,7 @@ class WindowDriver {
   void showPageOf(QWidget* control);
 
  private:
-  QLineEdit* clickAndSelectAll(const char* field);
+  QWidget* clickAndSelectAll(const char* field);
 
   std::unique_ptr<TPagesDlg> window_;
   QStringList errors_;

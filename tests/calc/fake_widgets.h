@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/form.h"
+#include "calc/sheet.h"
 
 namespace zl::testing {
 
@@ -36,6 +37,16 @@ class FakeWidgets : public Widgets {
       disabled.insert(std::string(name));
   }
   bool Enabled(std::string_view name) const { return disabled.count(name) == 0; }
+
+  // The controls of a sheet in their start state, as the window creates them.
+  void Start(const Sheet& sheet) {
+    for (const Control& control : sheet) {
+      if (control.name.empty()) continue;
+      texts[control.name] = control.text;
+      if (control.checked) checked.insert(control.name);
+      if (!control.enabled) disabled.insert(control.name);
+    }
+  }
 
   std::map<std::string, std::string, std::less<>> texts;
   std::set<std::string, std::less<>> checked;

@@ -1,22 +1,23 @@
 #include "pages_harness.h"
 
 #include "calc/combination_pages.h"
+#include "calc/group_pages.h"
 #include "calc/ohm_page.h"
+#include "calc/page_bindings.h"
 
 namespace zl::testing {
 
 PagesHarness::PagesHarness() {
-  for (std::string_view field : kOhmPage.Edits()) widgets.texts[std::string(field)] = "0.";
+  widgets.Start(OhmSheet(kOhmPage));
+  BindOhmPage(form, kOhmPage);
   for (const CombinationPage* page : kCombinationPages) {
-    for (std::string_view field : page->AllFields()) widgets.texts[std::string(field)] = "0.";
-    widgets.texts[std::string(page->totalUnitLabel)] = page->baseUnit;
-    for (std::string_view label : page->elementUnitLabels) {
-      widgets.texts[std::string(label)] = page->baseUnit;
-    }
+    widgets.Start(CombinationSheet(*page));
+    BindCombinationPage(form, *page);
   }
-  widgets.texts["ComboBox1or"] = "3";
-  widgets.checked = {"CheckBox7", "CheckBox5", "CheckBox14", "CheckBox22"};
-  widgets.disabled = {"Edit15"};
+  for (const GroupPage* page : {&kCoilPage, &kUsefulPage}) {
+    widgets.Start(GroupSheet(*page));
+    BindGroupPage(form, *page);
+  }
 }
 
 void PagesHarness::Set(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {

@@ -1,5 +1,5 @@
-// The four large pages in their start state on fake widgets, driven as the
-// window drives them: a user's edit or click gives the control the focus, the
+// The six pages in their start state on fake widgets, driven as the window
+// drives them: a user's edit or click gives the control the focus, the
 // control shows its new text or state, then the form runs the bound handler.
 #pragma once
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "calc/form.h"
-#include "calc/pages_logic.h"
 #include "fake_widgets.h"
 
 namespace zl::testing {
@@ -34,7 +33,6 @@ class PagesHarness {
 
   FakeWidgets widgets;
   Form form{widgets};
-  PagesLogic logic{form};
 };
 
 // "Edit1", "Edit2" ... "Edit10" for ("Edit", 1, 10).

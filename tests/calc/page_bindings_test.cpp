@@ -1,5 +1,5 @@
 // How the handlers are bound: which controls start a calculation and which do not.
-#include "calc/pages_logic.h"
+#include "calc/page_bindings.h"
 
 #include <gtest/gtest.h>
 

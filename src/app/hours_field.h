@@ -1,0 +1,38 @@
+// The hours field of the battery run time: a multi-line control that behaves as
+// a right-justified one-line value field. Enter inserts no line break, lines
+// never wrap, pasted line breaks are dropped, and it never selects its text on
+// entry. Its value is its whole text.
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace zl {
+
+class HoursField : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  HoursField(const QString& name, int typingLimit, QWidget* parent);
+
+  int typingLimit() const { return typingLimit_; }
+  // Replaces the text without signals and without the typing limit; a text
+  // equal to the present one is not set again.
+  void setProgramText(const QString& text);
+
+ signals:
+  // The user changed the text: emitted only when it really differs.
+  void userEdited();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void onTextChanged();
+
+  int typingLimit_;
+  QString lastText_;
+};
+
+}  // namespace zl

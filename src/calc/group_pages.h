@@ -1,0 +1,103 @@
+// The coil page and the page of useful calculations: three independent
+// calculation groups each, described as data for the one group engine.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "calc/sheet.h"
+#include "fields/format.h"
+#include "fields/number.h"
+
+namespace zl {
+
+// 2π rounded to the nearest extended value: exponent 4001h, mantissa C90FDAA22168C235h.
+inline constexpr Number kTwoPi = 0xC.90FDAA22168C235p-1L;
+
+// A group's numbers, indexed by its quantities.
+using GroupValues = std::array<Number, 4>;
+
+// What a group computes with: one value field, or the battery's run time,
+// entered and shown as whole hours, minutes and seconds in three fields.
+struct Quantity {
+  std::string_view field;         // for the run time: the hours field
+  std::string_view minutes = {};  // the run time only
+  std::string_view seconds = {};
+
+  bool IsRunTime() const { return !minutes.empty(); }
+};
+
+// One direction of a group: what its radio button chooses to compute.
+struct GroupRow {
+  std::string_view radio;
+  std::vector<int> positive;  // quantities that must be > 0 to compute
+  Number (*formula)(const GroupValues&);
+  int result;            // the quantity computed
+  const Ladder* ladder;  // the run time is split instead
+};
+
+// A value field with the caption label on its left and the unit label on its right.
+struct GroupField {
+  std::string_view name;
+  Place place;
+  int typingLimit;
+  std::string_view caption;  // empty: no caption label
+  std::string_view captionHint;
+  int captionX;
+  std::string_view unit;  // empty: no unit label
+  bool hours = false;     // the multi-line hours field
+};
+
+struct GroupRadio {
+  std::string_view name;
+  std::string_view caption;
+  Place place;
+  bool checkedAtStart;
+};
+
+struct CalcGroup {
+  std::string_view box;
+  std::string_view caption;
+  Place place;
+  std::vector<GroupField> fields;  // in tab order
+  std::vector<GroupRadio> radios;  // in tab order
+  std::string_view clearButton;    // "CLR": its focus stops the calculation
+  std::string_view clearHint;
+  Place clearPlace;
+  std::string_view computeButton;  // never shown
+  std::string_view selector;
+
+  std::vector<Quantity> quantities;
+  std::vector<GroupRow> rows;             // in the order their radio buttons are tested
+  int defaultRow;                         // when none of them is checked
+  std::vector<std::string_view> cleared;  // what "CLR" resets to "0.", in order
+};
+
+// A precision selector with its label on its left.
+struct SelectorPlace {
+  std::string_view selector;
+  std::string_view label;
+  std::string_view labelHint;
+  int labelX;
+  Place place;
+};
+
+struct GroupPage {
+  std::string_view sheet;
+  std::string_view tabCaption;
+  std::array<CalcGroup, 3> groups;  // top to bottom
+  // The selectors stand in one row at the bottom, optionally over a frame that
+  // holds their labels (then their places are relative to the frame).
+  std::string_view selectorFrame;
+  Place framePlace;
+  std::array<SelectorPlace, 3> selectors;
+};
+
+extern const GroupPage kCoilPage;
+extern const GroupPage kUsefulPage;
+
+// The page's controls in tab order, in their start state.
+Sheet GroupSheet(const GroupPage& page);
+
+}  // namespace zl

@@ -1,0 +1,53 @@
+#include "calc/group_pages.h"
+#include "calc/program_wide.h"
+#include "calc/sheet_writer.h"
+
+namespace zl {
+namespace {
+
+// Labels stand 4 pixels lower than the field they caption, units 3 right of it.
+constexpr int kLabelDrop = 4;
+constexpr int kUnitGap = 3;
+
+void WriteGroup(const SheetWriter& page, const CalcGroup& group) {
+  page.Group(group.box, group.caption, group.place);
+  const SheetWriter in = page.Inside(group.box);
+  for (const GroupField& f : group.fields) {
+    const int labelY = f.place.y + kLabelDrop;
+    if (!f.caption.empty()) {
+      in.Label({}, f.caption, f.captionX, labelY, f.place.x - f.captionX, f.name, f.captionHint);
+    }
+    if (f.hours) {
+      in.HoursField(f.name, f.place, f.typingLimit);
+    } else {
+      in.Field(f.name, f.place, f.typingLimit);
+    }
+    if (!f.unit.empty()) in.Label({}, f.unit, f.place.x + f.place.w + kUnitGap, labelY, 0);
+  }
+  for (const GroupRadio& radio : group.radios) {
+    in.Radio(radio.name, radio.caption, radio.place, radio.checkedAtStart);
+  }
+  in.Button(group.clearButton, "CLR", group.clearPlace, group.clearHint);
+  in.Button(group.computeButton, kComputeCaption, {0, 0, 75, 25}, {}, false);
+}
+
+}  // namespace
+
+Sheet GroupSheet(const GroupPage& page) {
+  Sheet sheet;
+  const SheetWriter on(sheet);
+  for (const CalcGroup& group : page.groups) WriteGroup(on, group);
+
+  if (!page.selectorFrame.empty()) {
+    on.Group(page.selectorFrame, kDecimalsCaption, page.framePlace, kSelectorHint);
+  }
+  const SheetWriter selectors = on.Inside(page.selectorFrame);  // the page when there is no frame
+  for (const SelectorPlace& s : page.selectors) {
+    selectors.Label({}, s.label, s.labelX, s.place.y + kLabelDrop, s.place.x - s.labelX, s.selector,
+                    s.labelHint);
+    selectors.Selector(s.selector, s.place, kSelectorHint);
+  }
+  return sheet;
+}
+
+}  // namespace zl

@@ -1,0 +1,47 @@
+#include "calc/ohm_page.h"
+#include "calc/program_wide.h"
+#include "calc/sheet_writer.h"
+
+namespace zl {
+namespace {
+
+constexpr int kTypingLimit = 27;
+
+}  // namespace
+
+Sheet OhmSheet(const OhmPage& page) {
+  Sheet sheet;
+  const SheetWriter on(sheet);
+  const OhmMode& start = page.Mode(page.startMode);
+  for (int q = kU; q <= kP; ++q) {
+    const OhmField& f = page.fields[q];
+    on.Label(f.label, f.labelText, f.labelX, f.labelY, f.place.x - f.labelX, f.edit);
+    on.Field(f.edit, f.place, kTypingLimit, q != start.disabled);
+    on.Label(f.unitLabel, f.unitText, f.unitX, f.unitY, 0);
+  }
+  int top = 58;
+  for (const OhmMode& mode : page.modes) {
+    on.CheckBox(mode.box, mode.caption, {16, top, mode.width, 17}, mode.box == page.startMode);
+    top += 19;
+  }
+  on.CheckBox(kMaxPrecisionBox, kMaxPrecisionCaption, {16, 210, 199, 17}, false, kMaxPrecisionHint);
+  on.CheckBox(page.inputLock, kInputLockCaption, {16, 229, 196, 17});
+
+  on.ButtonColumn(
+      {
+          {page.computeButton, kComputeCaption},
+          {page.clearExceptResultButton, page.clearExceptResultCaption},
+          {page.clearAllButton, page.clearAllCaption},
+          {page.zeroFillButton, kZeroFillCaption},
+          {page.correctButton, kCorrectCaption},
+      },
+      223, 62);
+
+  on.Group(page.selectorGroup, kDecimalsCaption, {248, 173, 120, 41}, page.selectorHint);
+  const SheetWriter group = on.Inside(page.selectorGroup);
+  group.Label(page.selectorLabel, page.selectorLabelText, 20, 18, 49, page.selector);
+  group.Selector(page.selector, {69, 14, 30, 21}, page.selectorHint);
+  return sheet;
+}
+
+}  // namespace zl

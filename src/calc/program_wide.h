@@ -1,0 +1,28 @@
+// Controls and texts that serve every page: the maximum-precision switch, the
+// hint and start text of every value field, and captions several pages share.
+#pragma once
+
+#include <string_view>
+
+namespace zl {
+
+// One switch for the whole program; it stands on the Ohm's law page.
+inline constexpr std::string_view kMaxPrecisionBox = "CheckBox20";
+inline constexpr std::string_view kMaxPrecisionCaption = "Включить максимальную точность";
+inline constexpr std::string_view kMaxPrecisionHint =
+    "Включить максимальную точность вывода результата после запятой (влияет на все расчеты в "
+    "калькуляторе";
+
+inline constexpr std::string_view kValueFieldHint =
+    "Для быстрого ввода значений используйте клавишу Tab";
+inline constexpr std::string_view kInitialFieldText = "0.";
+
+inline constexpr std::string_view kComputeCaption = "Вычислить";
+inline constexpr std::string_view kInputLockCaption = "Отключить вычисление при вводе";
+inline constexpr std::string_view kZeroFillCaption = "Заполнить всё нулями";
+inline constexpr std::string_view kCorrectCaption = "Исправить отрицательные числа";
+inline constexpr std::string_view kDecimalsCaption = "Знаков после точки:";
+inline constexpr std::string_view kSelectorHint = "Округление результата при расчете";
+inline constexpr std::string_view kSelectorStartText = "3";
+
+}  // namespace zl

@@ -1,0 +1,46 @@
+// Appends controls to a sheet in tab order, with the conventions every page
+// shares: value fields start at "0." with the common hint, selectors at "3".
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "calc/sheet.h"
+
+namespace zl {
+
+class SheetWriter {
+ public:
+  explicit SheetWriter(Sheet& sheet, std::string_view parent = {})
+      : sheet_(sheet), parent_(parent) {}
+
+  // The same conventions for the controls of a group box (listed after it).
+  SheetWriter Inside(std::string_view group) const { return SheetWriter(sheet_, group); }
+
+  void Group(std::string_view name, std::string_view caption, Place place,
+             std::string_view hint = {}) const;
+  // `room`: how wide the caption may grow before it meets the next control.
+  void Label(std::string_view name, std::string_view text, int x, int y, int room,
+             std::string_view buddy = {}, std::string_view hint = {}) const;
+  void Field(std::string_view name, Place place, int typingLimit, bool enabled = true) const;
+  void HoursField(std::string_view name, Place place, int typingLimit) const;
+  void CheckBox(std::string_view name, std::string_view caption, Place place, bool checked = false,
+                std::string_view hint = {}) const;
+  void Radio(std::string_view name, std::string_view caption, Place place, bool checked) const;
+  void Button(std::string_view name, std::string_view caption, Place place,
+              std::string_view hint = {}, bool visible = true) const;
+  // The column of a large page's buttons, each 171 wide, 21 apart: {name, caption}.
+  void ButtonColumn(std::initializer_list<std::pair<std::string_view, std::string_view>> buttons,
+                    int x, int top) const;
+  void Selector(std::string_view name, Place place, std::string_view hint) const;
+
+ private:
+  Control& Add(ControlKind kind, std::string_view name, std::string_view text, Place place) const;
+
+  Sheet& sheet_;
+  std::string parent_;
+};
+
+}  // namespace zl

@@ -1,0 +1,178 @@
+// The coil page and the page of useful calculations in the real window.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "window_driver.h"
+
+using zl::testing::WindowDriver;
+
+namespace {
+
+// The named control that holds the focus (a selector's line edit counts as the selector).
+QString FocusedName() {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+  }
+  return {};
+}
+
+}  // namespace
+
+class GroupPagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void coilGroupsComputeAsTheUserTypes() {
+    WindowDriver d;
+    d.type("Edit29", QStringLiteral("50"));
+    d.type("Edit38", QStringLiteral("0.1"));
+    QCOMPARE(d.text("Edit39"), QStringLiteral("31.416"));
+
+    d.click("RadioButton12");  // direction L; the group's other buttons go out
+    QVERIFY(!d.get<QRadioButton>("RadioButton11")->isChecked());
+    QCOMPARE(d.text("Edit38"), QStringLiteral("0.1"));  // a direction alone computes nothing
+    d.type("Edit39", QStringLiteral("100"));
+    QCOMPARE(d.text("Edit38"), QStringLiteral("0.318"));
+
+    d.type("Edit40", QStringLiteral("3"));
+    d.type("Edit41", QStringLiteral("4"));
+    QCOMPARE(d.text("Edit42"), QStringLiteral("5.000"));
+    QCOMPARE(d.text("Edit38"), QStringLiteral("0.318"));  // the groups share nothing
+    QVERIFY(d.errors().isEmpty());
+  }
+
+  void selectorsAndThePrecisionSwitchFormatTheNextResult() {
+    WindowDriver d;
+    d.type("Edit29", QStringLiteral("50"));
+    auto* selector = d.get<QComboBox>("ComboBox1Is");
+    d.showPageOf(selector);
+    selector->setCurrentIndex(0);                      // "0"
+    QCOMPARE(d.text("Edit39"), QStringLiteral("0."));  // a selector alone computes nothing
+    d.type("Edit38", QStringLiteral("0.1"));
+    QCOMPARE(d.text("Edit39"), QStringLiteral("31"));
+
+    d.click("CheckBox20");  // on the Ohm's law page, for the whole program
+    d.type("Edit33", QStringLiteral("50"));
+    d.type("Edit34", QStringLiteral("100"));
+    QCOMPARE(d.text("Edit35").size(), 2 + 1 + 16);
+    QVERIFY(d.text("Edit35").startsWith(QStringLiteral("31.83098861837906")));
+  }
+
+  void batteryRunTimeIsSplitIntoItsThreeFields() {
+    WindowDriver d;
+    d.type("Edit27", QStringLiteral("1000"));
+    d.type("Edit28", QStringLiteral("300"));
+    QCOMPARE(d.text("Memo1"), QStringLiteral("3"));
+    QCOMPARE(d.text("Edit36"), QStringLiteral("19"));
+    QCOMPARE(d.text("Edit37"), QStringLiteral("59.4"));
+
+    d.click("RadioButton6");  // current from capacity and run time
+    d.type("Memo1", QStringLiteral("2"));
+    d.type("Edit36", QStringLiteral("30"));
+    d.type("Edit37", QStringLiteral("0"));
+    QCOMPARE(d.text("Edit28"), QStringLiteral("400.000"));
+  }
+
+  void hoursFieldIsAOneLineField() {
+    WindowDriver d;
+    d.click("RadioButton4");  // capacity: computes from whatever the run time says
+    d.type("Edit28", QStringLiteral("100"));
+    auto* hours = d.get<QPlainTextEdit>("Memo1");
+    d.type("Memo1", QStringLiteral("10"));
+    QCOMPARE(d.text("Edit27"), QStringLiteral("1000.000"));
+
+    QTest::keyClick(hours, Qt::Key_Return);
+    QTest::keyClick(hours, Qt::Key_Enter);
+    QCOMPARE(hours->toPlainText(), QStringLiteral("10"));
+    d.paste("Memo1", QStringLiteral("1\n2\r\n"));
+    QCOMPARE(hours->toPlainText(), QStringLiteral("12"));
+    QCOMPARE(d.text("Edit27"), QStringLiteral("1200.000"));
+
+    d.type("Memo1", QString(30, QLatin1Char('1')));
+    QCOMPARE(hours->toPlainText(), QString(22, QLatin1Char('1')));
+    QVERIFY(hours->document()->defaultTextOption().alignment() & Qt::AlignRight);
+    QCOMPARE(hours->toolTip(),
+             QString::fromUtf8("Для быстрого ввода значений используйте клавишу Tab"));
+  }
+
+  void clearResetsItsGroupOnlyAndComputesNothing() {
+    WindowDriver d;
+    d.type("Edit40", QStringLiteral("3"));
+    d.type("Edit41", QStringLiteral("4"));
+    d.type("Edit43", QStringLiteral("1000"));
+    d.click("Button25");
+    for (const char* field : {"Edit40", "Edit41", "Edit42"})
+      QCOMPARE(d.text(field), QStringLiteral("0."));
+    QCOMPARE(d.text("Edit43"), QStringLiteral("1000"));
+    QVERIFY(d.get<QRadioButton>("RadioButton14")->isChecked());
+
+    d.type("Edit27", QStringLiteral("1000"));
+    d.type("Edit28", QStringLiteral("300"));
+    d.click("Button17");
+    for (const char* field : {"Edit27", "Edit28", "Memo1", "Edit36", "Edit37"})
+      QCOMPARE(d.text(field), QStringLiteral("0."));
+  }
+
+  void errorsAreReportedAndTheWindowGoesOn() {
+    WindowDriver d;
+    d.click("RadioButton13");  // R from XL and Z
+    d.type("Edit41", QStringLiteral("5"));
+    d.type("Edit42", QStringLiteral("3"));
+    QCOMPARE(d.errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
+    QCOMPARE(d.text("Edit40"), QStringLiteral("0."));
+    d.paste("Edit42", QStringLiteral("13"));  // one edit: typing "1" first would fail again
+    QCOMPARE(d.text("Edit40"), QStringLiteral("12.000"));
+
+    d.type("Edit27", QStringLiteral("1e20"));  // a run time too long to split
+    d.type("Edit28", QStringLiteral("1"));
+    QCOMPARE(d.errors().size(), 2);
+    QCOMPARE(d.text("Memo1"), QStringLiteral("0."));
+  }
+
+  void tabOrderRunsThroughTheGroupsThenTheSelectors() {
+    const QStringList coil = {"Edit29",        "Edit38",      "Edit39",        "RadioButton11",
+                              "Button23",      "Edit40",      "Edit41",        "Edit42",
+                              "RadioButton14", "Button25",    "Edit43",        "Edit44",
+                              "Edit45",        "Edit46",      "RadioButton17", "Button27",
+                              "ComboBox1Is",   "ComboBox2Ps", "ComboBox3Dc"};
+    const QStringList useful = {"Edit27",   "Edit28",       "Memo1",        "Edit36",
+                                "Edit37",   "RadioButton5", "Button17",     "Edit30",
+                                "Edit31",   "Edit32",       "RadioButton1", "Button19",
+                                "Edit33",   "Edit34",       "Edit35",       "RadioButton8",
+                                "Button20", "ComboBox1Ak",  "ComboBox2Tr",  "ComboBox3Cn"};
+    for (const QStringList& chain : {coil, useful}) {
+      WindowDriver d;
+      QWidget* first = d.get(chain.first().toLatin1().constData());
+      d.showPageOf(first);
+      first->setFocus(Qt::TabFocusReason);
+      for (const QString& name : chain.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), name);
+      }
+    }
+  }
+
+  void captionLabelsNameTheirFields() {
+    WindowDriver d;
+    const std::pair<const char*, const char*> captions[] = {
+        {"Edit29", "f тока"},
+        {"Edit45", "Q"},
+        {"Memo1", "T (раб.)"},
+        {"Edit31", "h21э"},
+        {"ComboBox1Ak", "Знаков после точки: С (ак.), І (р.), Т (р.)"}};
+    for (const auto& [field, caption] : captions) {
+      QLabel* label = nullptr;
+      for (QLabel* l : d.window().findChildren<QLabel*>()) {
+        if (l->buddy() == d.get(field)) label = l;
+      }
+      QVERIFY2(label, field);
+      QCOMPARE(label->text(), QString::fromUtf8(caption));
+    }
+  }
+};
+
+QTEST_MAIN(GroupPagesTest)
+#include "group_pages_test.moc"

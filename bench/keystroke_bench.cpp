@@ -1,0 +1,36 @@
+// The cost of one keystroke in the page logic alone, on fake controls: from the
+// field's change to the last nested write.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "keystrokes.h"
+#include "pages_harness.h"
+
+namespace {
+
+void Keystroke(benchmark::State& state, const zl::bench::Keystroke& key) {
+  zl::testing::PagesHarness h;
+  for (const auto& [field, text] : key.prepared) h.Type(field, text);
+  const std::string texts[2] = {std::string(key.text) + std::string(key.appended),
+                                std::string(key.text)};
+  h.Type(key.field, texts[1]);
+  int next = 0;
+  for (auto _ : state) {
+    h.Type(key.field, texts[next]);
+    next ^= 1;
+    h.widgets.writes.clear();  // the fake's write log would otherwise grow without end
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const zl::bench::Keystroke& key : zl::bench::Keystrokes()) {
+    benchmark::RegisterBenchmark(std::string(key.name).c_str(), Keystroke, key)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

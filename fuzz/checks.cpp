@@ -22,7 +22,7 @@ void Fail(std::string_view property, std::string_view text) {
 
 long double ExtendedFromBytes(const std::uint8_t* data, std::size_t size) {
   long double x = 0;  // the six padding bytes stay zero
-  std::memcpy(&x, data, std::min<std::size_t>(size, 10));
+  if (size > 0) std::memcpy(&x, data, std::min<std::size_t>(size, 10));  // data may be null
   return x;
 }
 

@@ -18,16 +18,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#define ZL_HAS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/common_interface_defs.h>
-#define ZL_HAS_SANITIZER 1
-#endif
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -117,15 +107,17 @@ class Mutator {
 
 }  // namespace
 
+// Under the sanitizers a finding aborts instead of exiting, so that the input
+// is printed as well; without them these are never called.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <corpus folder> <number of pseudo-random inputs>\n", argv[0]);
     return 2;
   }
   std::signal(SIGABRT, OnAbort);
-#ifdef ZL_HAS_SANITIZER
-  __sanitizer_set_death_callback(PrintCurrentInput);
-#endif
 
   const std::vector<Input> corpus = ReadCorpus(argv[1]);
   for (const Input& input : corpus) Run(input, "seed");

@@ -143,6 +143,9 @@ void TPagesDlg::N4Click() {
   QWidget* focused = focusWidget();
   setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
   show();
+  // The user was working in this window: it stays the active one, so a click
+  // on a mode box gives that box the focus its handler asks for.
+  activateWindow();
   if (focused) focused->setFocus();
   stayOnTop_->setText(QString::fromUtf8(onTop ? kBackBehind : kStayOnTop));
 }

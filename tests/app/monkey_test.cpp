@@ -1,0 +1,295 @@
+// A seeded random walk of user actions over all six pages of the real window:
+// typing and pasting hostile texts, clicking every box, radio button and
+// button, the selectors, the tabs and the keyboard. After every action the
+// window must be whole: alive, every field within its limits, every group of
+// modes with exactly one chosen. Errors are counted, not shown.
+//
+// ZENTROLAB_MONKEY_SEED replays a run, ZENTROLAB_MONKEY_TRACE prints every
+// action, ZENTROLAB_MONKEY_ACTIONS sets its length (scripts/monkey.sh runs a
+// long one).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <random>
+
+#include "app/hours_field.h"
+#include "app/value_field.h"
+#include "calc/combination_pages.h"
+#include "calc/ohm_page.h"
+#include "window_driver.h"
+
+using zl::testing::WindowDriver;
+
+namespace {
+
+// No ladder and no run-time split writes more than this many characters.
+constexpr int kLongestWrittenText = 28;
+
+quint64 Seed() {
+  bool ok = false;
+  const quint64 seed = qEnvironmentVariable("ZENTROLAB_MONKEY_SEED").toULongLong(&ok);
+  return ok ? seed : QRandomGenerator::global()->generate64();
+}
+
+int Actions() {
+  bool ok = false;
+  const int actions = qEnvironmentVariableIntValue("ZENTROLAB_MONKEY_ACTIONS", &ok);
+  return ok ? actions : 3000;
+}
+
+// QTest::keyClicks takes ASCII only; other characters arrive as a key with its text.
+void TypeKeys(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(widget, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+class Monkey {
+ public:
+  Monkey(WindowDriver& driver, quint64 seed) : d_(driver), random_(seed) {
+    QWidget& w = d_.window();
+    pages_ = d_.get<QTabWidget>("PageControl1");
+    for (QWidget* field : w.findChildren<zl::ValueField*>()) fields_ << field;
+    for (QWidget* field : w.findChildren<zl::HoursField*>()) fields_ << field;
+    for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+      // Hidden compute buttons cannot be clicked; the tab bar's arrows are not controls.
+      if (!button->isHidden() && !button->objectName().isEmpty()) buttons_ << button;
+    }
+    selectors_ = w.findChildren<QComboBox*>();
+    stayOnTop_ = w.findChild<QAction*>(QStringLiteral("N4"));
+  }
+
+  // One user action, described for a failure message.
+  QString Act() {
+    switch (Pick(20)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+        return Type();
+      case 6:
+      case 7:
+        return Paste();
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+      case 12:
+        return Click();
+      case 13:
+      case 14:
+        return ChooseDecimals();
+      case 15:
+        pages_->setCurrentIndex(Pick(pages_->count()));
+        return QStringLiteral("tab %1").arg(pages_->currentIndex());
+      case 16:
+      case 17:
+      case 18:
+        return Key();
+      default:
+        if (Pick(10) == 0) {
+          stayOnTop_->trigger();
+          // The window is shown anew. The offscreen platform keeps it as its focus
+          // window yet never tells the application, so nothing could take the focus
+          // again; a desktop activates it, as the window asks, or on the next click.
+          if (!d_.window().isActiveWindow()) QApplication::setActiveWindow(&d_.window());
+          return QStringLiteral("stay on top");
+        }
+        return Key();
+    }
+  }
+
+  // What is wrong with the window after an action; empty when it is whole.
+  QString Problem() const {
+    if (!d_.window().isVisible()) return QStringLiteral("the window is gone");
+    for (QWidget* field : fields_) {
+      const QString text = Text(field);
+      const int limit = std::max(TypingLimit(field), kLongestWrittenText);
+      if (text.size() > limit)
+        return QStringLiteral("%1 holds %2 characters: %3")
+            .arg(field->objectName())
+            .arg(text.size())
+            .arg(text);
+      // The hours field is one line, though a multi-line control.
+      if (qobject_cast<zl::HoursField*>(field) &&
+          (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))))
+        return field->objectName() + QStringLiteral(" holds a line break");
+    }
+    for (QComboBox* selector : selectors_) {
+      if (selector->currentText().size() > 1) return selector->objectName() + " holds a long text";
+    }
+    // Exactly one Ohm's law mode, one box of each mode pair, one radio button per group.
+    int modes = 0;
+    for (const zl::OhmMode& mode : zl::kOhmPage.modes) modes += Checked(mode.box);
+    if (modes != 1) return QStringLiteral("%1 Ohm's law modes are checked").arg(modes);
+    for (const zl::CombinationPage* page : zl::kCombinationPages) {
+      if (Checked(page->additiveBox) == Checked(page->reciprocalBox))
+        return QString::fromUtf8(page->sheet.data()) + " has not exactly one rule";
+    }
+    for (QWidget* group : d_.window().findChildren<QWidget*>()) {
+      const auto radios = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+      if (!radios.isEmpty() &&
+          std::ranges::count_if(radios, [](auto* r) { return r->isChecked(); }) != 1)
+        return group->objectName() + " has not exactly one direction";
+    }
+    return {};
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  bool Checked(std::string_view name) const {
+    return d_.get<QAbstractButton>(std::string(name).c_str())->isChecked();
+  }
+
+  static QString Text(QWidget* field) {
+    if (auto* hours = qobject_cast<QPlainTextEdit*>(field)) return hours->toPlainText();
+    return qobject_cast<QLineEdit*>(field)->text();
+  }
+
+  static int TypingLimit(QWidget* field) {
+    if (auto* hours = qobject_cast<zl::HoursField*>(field)) return hours->typingLimit();
+    return qobject_cast<zl::ValueField*>(field)->typingLimit();
+  }
+
+  // Digits, signs, points, exponents, separators, letters, Cyrillic, spaces,
+  // huge and tiny exponents, and texts longer than any limit.
+  QString RandomText() {
+    static const QStringList kSpecial = {"",
+                                         "   ",
+                                         "-",
+                                         "+.",
+                                         "1e6000",
+                                         "-1e6000",
+                                         "2e4932",
+                                         "1e4931",
+                                         "1e-6000",
+                                         "1e-4950",
+                                         "-0",
+                                         "0.",
+                                         "1,5",
+                                         "12.5x",
+                                         "7e",
+                                         "E5",
+                                         ".5",
+                                         "-4.5e-3",
+                                         "99999999999999999999999999999"};
+    static const QString kAlphabet =
+        QString::fromUtf8("0123456789012345678901234567890123456789+-.eE ,xZАбвЁё");
+    if (Pick(5) == 0) return kSpecial[Pick(kSpecial.size())];
+    const int length = Pick(8) == 0 ? 25 + Pick(50) : 1 + Pick(12);
+    QString text;
+    for (int i = 0; i < length; ++i) text += kAlphabet[Pick(kAlphabet.size())];
+    return text;
+  }
+
+  QWidget* FieldOnItsPage() {
+    QWidget* field = fields_[Pick(fields_.size())];
+    d_.showPageOf(field);
+    return field;
+  }
+
+  QString Type() {
+    QWidget* field = FieldOnItsPage();
+    const QString text = RandomText();
+    QTest::mouseClick(field, Qt::LeftButton);
+    if (Pick(3) != 0) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(field, text);
+    return QStringLiteral("type \"%1\" into %2").arg(text, field->objectName());
+  }
+
+  QString Paste() {
+    QWidget* field = FieldOnItsPage();
+    QString text = RandomText();
+    if (Pick(4) == 0) text.insert(Pick(text.size() + 1), QStringLiteral("\r\n"));
+    QApplication::clipboard()->setText(text);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    return QStringLiteral("paste \"%1\" into %2").arg(text, field->objectName());
+  }
+
+  QString Click() {
+    QAbstractButton* button = buttons_[Pick(buttons_.size())];
+    d_.click(button->objectName().toLatin1().constData());
+    return QStringLiteral("click %1").arg(button->objectName());
+  }
+
+  QString ChooseDecimals() {
+    QComboBox* selector = selectors_[Pick(selectors_.size())];
+    d_.showPageOf(selector);
+    if (Pick(2) == 0) {
+      selector->setCurrentIndex(Pick(selector->count()));
+    } else {
+      QTest::mouseClick(selector->lineEdit(), Qt::LeftButton);
+      QTest::keyClick(selector->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(selector->lineEdit(), QString(QStringLiteral("0367x ").at(Pick(6))));
+    }
+    return QStringLiteral("decimals %1 in %2").arg(selector->currentText(), selector->objectName());
+  }
+
+  QString Key() {
+    static const Qt::Key kKeys[] = {
+        Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,     Qt::Key_Return, Qt::Key_Enter,
+        Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_End};
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) focus = &d_.window();
+    const Qt::Key key = kKeys[Pick(std::size(kKeys))];
+    QTest::keyClick(focus, key);
+    return QStringLiteral("key %1 on %2").arg(int(key)).arg(focus->objectName());
+  }
+
+  WindowDriver& d_;
+  std::mt19937_64 random_;
+  QTabWidget* pages_ = nullptr;
+  QList<QWidget*> fields_;
+  QList<QAbstractButton*> buttons_;
+  QList<QComboBox*> selectors_;
+  QAction* stayOnTop_ = nullptr;
+};
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void randomUserActionsLeaveTheWindowWhole() {
+    const quint64 seed = Seed();
+    const int actions = Actions();
+    qInfo("seed %llu, %d actions (replay with ZENTROLAB_MONKEY_SEED=%llu)", seed, actions, seed);
+    const bool trace = qEnvironmentVariableIsSet("ZENTROLAB_MONKEY_TRACE");
+    WindowDriver d;
+    Monkey monkey(d, seed);
+    for (int i = 0; i < actions; ++i) {
+      const QString action = monkey.Act();
+      if (trace) qInfo("%d: %s", i, qPrintable(action));
+      const QString problem = monkey.Problem();
+      if (!problem.isEmpty()) {
+        QFAIL(qPrintable(
+            QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, problem)));
+      }
+    }
+    qInfo("%lld error boxes counted", static_cast<long long>(d.errors().size()));
+  }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"

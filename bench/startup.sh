@@ -21,8 +21,11 @@ floor="$build/startup_floor"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-widgets=$(QT_QPA_PLATFORM=offscreen "$build/count_widgets")
-floor_widgets=$(QT_QPA_PLATFORM=offscreen "$floor" --count "$widgets")
+# The floor gets as many widgets as our window; the mixes of classes are kept.
+QT_QPA_PLATFORM=offscreen "$build/count_widgets" --types >"$build/widgets-zentrolab.txt"
+widgets=$(tail -n 1 "$build/widgets-zentrolab.txt")
+QT_QPA_PLATFORM=offscreen "$floor" --count "$widgets" >"$build/widgets-floor.txt"
+floor_widgets=$(tail -n 1 "$build/widgets-floor.txt")
 
 server=""
 watcher=""
@@ -95,3 +98,4 @@ printf "%-10s %8s %10.1f (%6.1f-%6.1f) %10s (%5s-%5s)\n" floor "$floor_widgets" 
   "$(mb "$fm")" "$(mb "$fmmin")" "$(mb "$fmmax")"
 awk -v ot="$ot" -v ft="$ft" -v om="$om" -v fm="$fm" \
   'BEGIN {printf "%-10s %8s %10.2fx %25.2fx\n", "ratio", "", ot / ft, om / fm}'
+echo "widgets by class: $build/widgets-zentrolab.txt, $build/widgets-floor.txt"

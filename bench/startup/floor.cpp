@@ -3,7 +3,8 @@
 // and a selector on each page, placed at fixed positions), holding as many
 // widgets as asked, so that its start-up is the least this toolkit allows.
 //   startup_floor [WIDGETS]          shows the window (default 230 widgets)
-//   startup_floor --count [WIDGETS]  builds it, prints the widget count, exits
+//   startup_floor --count [WIDGETS]  builds it, prints the count of each class
+//                                    and the total, and exits
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "widget_types.h"
+
 namespace {
 
 constexpr int kPages = 6;
@@ -35,13 +38,12 @@ void BuildMenu(QMainWindow& window) {
   window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
 }
 
-// A group box with two radio buttons on every page, a selector on every other.
-void BuildPageFrame(QWidget* page, bool withSelector) {
+// A group box with two radio buttons and a precision selector on every page.
+void BuildPageFrame(QWidget* page) {
   auto* group = new QGroupBox(QStringLiteral("Mode"), page);
   group->setGeometry(300, 170, 120, 60);
   (new QRadioButton(QStringLiteral("Series"), group))->setGeometry(8, 16, 100, 19);
   (new QRadioButton(QStringLiteral("Parallel"), group))->setGeometry(8, 36, 100, 19);
-  if (!withSelector) return;
   auto* selector = new QComboBox(page);
   selector->setEditable(true);
   for (int digits = 0; digits <= 6; ++digits) selector->addItem(QString::number(digits));
@@ -49,7 +51,7 @@ void BuildPageFrame(QWidget* page, bool withSelector) {
 }
 
 // One simple widget (each adds exactly one to the count), in the mix of a page:
-// mostly captions and units, then fields, check boxes and buttons.
+// half captions and units, a quarter fields, then buttons and check boxes.
 void AddWidget(QWidget* page, int index) {
   const int column = index % kColumns;
   const int row = index / kColumns;
@@ -58,16 +60,15 @@ void AddWidget(QWidget* page, int index) {
   switch (index % 12) {
     case 1:
     case 5:
-    case 8:
+    case 9:
       widget = new QLineEdit(QStringLiteral("1.000"), page);
       break;
     case 3:
-    case 9:
-      widget = new QCheckBox(QStringLiteral("Option"), page);
-      break;
-    case 6:
     case 11:
       widget = new QPushButton(QStringLiteral("Clear"), page);
+      break;
+    case 7:
+      widget = new QCheckBox(QStringLiteral("Option"), page);
       break;
     default:
       widget = new QLabel(QStringLiteral("Caption %1").arg(index), page);
@@ -94,12 +95,13 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < kPages; ++i) {
     pages[i] = new QWidget;
     tabs->addTab(pages[i], QStringLiteral("Page %1").arg(i + 1));
-    BuildPageFrame(pages[i], i % 2 == 0);
+    BuildPageFrame(pages[i]);
   }
   const auto built = window.findChildren<QWidget*>().size();
   for (qsizetype i = 0; i < target - built; ++i) AddWidget(pages[i % kPages], int(i / kPages));
 
   if (countOnly) {
+    PrintWidgetTypes(window);
     std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size()));
     return 0;
   }

@@ -3,7 +3,9 @@
 # Widgets window with as many widgets), both built Release in build-bench/.
 # Runs them alternately under Xvfb and prints, for each, the median and range of
 #   - the wall time from starting the process to its main window being mapped
-#     (the MapNotify that xev sees on the root window), and
+#     (the MapNotify that xev sees on the root window),
+#   - the CPU time the process had used by then (its threads' schedstat: less
+#     swayed than the wall time by other work on the machine), and
 #   - the peak resident memory (VmHWM from /proc) a second after that,
 # and the ratios of the medians.
 # Usage: bench/startup.sh [RUNS]   (default 15 of each, at least 10)
@@ -46,7 +48,7 @@ stdbuf -oL xev -root -event substructure 2>/dev/null |
 watcher=$!
 exec 4<"$work/maps"
 
-# One start: prints "milliseconds kilobytes".
+# One start: prints "wall-ms cpu-ms peak-kB".
 measure() {
   local line
   while read -r -t 0.05 -u 4 line; do :; done # nothing left from before
@@ -55,6 +57,10 @@ measure() {
   local pid=$!
   read -r -t 30 -u 4 window || { echo "$1: no window within 30 s" >&2; exit 1; }
   local t1=$EPOCHREALTIME
+  local cpu=0 task ns
+  for task in /proc/"$pid"/task/*/schedstat; do # builtins only: no fork while it runs
+    read -r ns _ <"$task" && cpu=$((cpu + ns))
+  done
   sleep 1
   [ "$(xdotool getwindowpid "$window")" = "$pid" ] ||
     { echo "$1: the window mapped was not its own" >&2; exit 1; }
@@ -62,7 +68,8 @@ measure() {
   peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$(((${t1/./} - ${t0/./}) / 1000)).$(((${t1/./} - ${t0/./}) % 1000 / 100)) $peak"
+  local us=$((${t1/./} - ${t0/./}))
+  echo "$((us / 1000)).$((us % 1000 / 100)) $((cpu / 1000000)).$((cpu / 100000 % 10)) $peak"
 }
 
 load=$(cut -d " " -f 1-3 /proc/loadavg)
@@ -84,18 +91,23 @@ done
 # median min max of column $2 of file $1
 stats() { awk -v c="$2" '{print $c}' "$1" | sort -n | awk '{v[NR] = $1}
   END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR]}'; }
-read -r ot otmin otmax < <(stats "$work/ours" 1)
-read -r ft ftmin ftmax < <(stats "$work/floor" 1)
-read -r om ommin ommax < <(stats "$work/ours" 2)
-read -r fm fmmin fmmax < <(stats "$work/floor" 2)
-mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+row() { # name widgets file
+  local t c m
+  t=$(stats "$3" 1)
+  c=$(stats "$3" 2)
+  m=$(stats "$3" 3)
+  printf "%-10s %7s" "$1" "$2"
+  awk -v t="$t" -v c="$c" -v m="$m" 'BEGIN {
+    split(t, a, " "); split(c, b, " "); split(m, d, " ")
+    printf " %7.1f (%5.1f-%5.1f) %7.1f (%5.1f-%5.1f) %6.1f (%4.1f-%4.1f)\n", a[1], a[2], a[3],
+      b[1], b[2], b[3], d[1] / 1024, d[2] / 1024, d[3] / 1024}'
+}
+ratio() { awk -v a="$(stats "$work/ours" "$1")" -v b="$(stats "$work/floor" "$1")" \
+  'BEGIN {split(a, x, " "); split(b, y, " "); printf "%.2fx", x[1] / y[1]}'; }
 echo "start-up to the main window mapped, Xvfb, $runs runs each, medians (min-max)"
-echo "load average before: $load (other work on the machine skews the times)"
-printf "%-10s %8s %28s %26s\n" "" widgets "time, ms" "peak RSS, MB"
-printf "%-10s %8s %10.1f (%6.1f-%6.1f) %10s (%5s-%5s)\n" zentrolab "$widgets" "$ot" "$otmin" "$otmax" \
-  "$(mb "$om")" "$(mb "$ommin")" "$(mb "$ommax")"
-printf "%-10s %8s %10.1f (%6.1f-%6.1f) %10s (%5s-%5s)\n" floor "$floor_widgets" "$ft" "$ftmin" "$ftmax" \
-  "$(mb "$fm")" "$(mb "$fmmin")" "$(mb "$fmmax")"
-awk -v ot="$ot" -v ft="$ft" -v om="$om" -v fm="$fm" \
-  'BEGIN {printf "%-10s %8s %10.2fx %25.2fx\n", "ratio", "", ot / ft, om / fm}'
+echo "load average before: $load (other work on the machine skews the wall times)"
+printf "%-10s %7s %21s %21s %19s\n" "" widgets "wall time, ms" "CPU time, ms" "peak RSS, MB"
+row zentrolab "$widgets" "$work/ours"
+row floor "$floor_widgets" "$work/floor"
+printf "%-10s %7s %21s %21s %19s\n" ratio "" "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
 echo "widgets by class: $build/widgets-zentrolab.txt, $build/widgets-floor.txt"

@@ -3,7 +3,9 @@
 # when they are all present. Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
+# qt6-translations-l10n: Qt's own texts (context menus, standard buttons) in Russian.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
+  libbenchmark-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

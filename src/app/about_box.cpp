@@ -3,12 +3,41 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
+#include "app/screen_centre.h"
 
 namespace zl {
+namespace {
+
+// A panel framed by two bevels, a lowered one outside and a raised one inside,
+// each one pixel wide and drawn by the style.
+class BevelPanel : public QFrame {
+ public:
+  explicit BevelPanel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);  // the room of both bevels
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionFrame bevel;
+    initStyleOption(&bevel);
+    bevel.lineWidth = 1;
+    style()->drawControl(QStyle::CE_ShapedFrame, &bevel, &painter, this);
+    bevel.rect.adjust(1, 1, -1, -1);
+    bevel.state = (bevel.state & ~QStyle::State_Sunken) | QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_ShapedFrame, &bevel, &painter, this);
+  }
+};
+
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -19,9 +48,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   setWindowIcon(AppIcon());
   setModal(true);
 
-  auto* panel = new QFrame(this);
+  auto* panel = new BevelPanel(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
   icon->setPixmap(AppIcon().pixmap(64, 64).scaled(65, 65));
@@ -46,6 +74,12 @@ TAboutBox::TAboutBox(QWidget* parent)
   layout->addWidget(panel);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QWidget* owner = parentWidget() ? parentWidget() : this;
+  CentreOnScreen(*this, owner->screen());
 }
 
 }  // namespace zl

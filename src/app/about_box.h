@@ -12,6 +12,10 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* parent = nullptr);
 
   void OKButtonClick() { accept(); }
+
+ protected:
+  // Each time it opens: in the middle of the screen, not of the main window.
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zl

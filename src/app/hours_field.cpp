@@ -32,7 +32,13 @@ void HoursField::setProgramText(const QString& text) {
   // setPlainText announces every call, changed or not, and resets the cursor.
   if (toPlainText() != text) {
     const QSignalBlocker blocker(this);
-    setPlainText(text);
+    const int userCursor = textCursor().position();
+    setPlainText(text);  // puts the cursor at the start
+    if (hasFocus()) {
+      QTextCursor cursor = textCursor();
+      cursor.setPosition(std::min(userCursor, static_cast<int>(toPlainText().size())));
+      setTextCursor(cursor);
+    }
   }
   lastText_ = toPlainText();
 }

@@ -16,7 +16,8 @@ class HoursField : public QPlainTextEdit {
 
   int typingLimit() const { return typingLimit_; }
   // Replaces the text without signals and without the typing limit; a text
-  // equal to the present one is not set again.
+  // equal to the present one is not set again. As in a value field, the cursor
+  // goes to the start unless the field has the focus.
   void setProgramText(const QString& text);
 
  signals:

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -15,7 +14,9 @@
 #include "app/about_box.h"
 #include "app/app_icon.h"
 #include "app/hours_field.h"
+#include "app/page_control.h"
 #include "app/page_table.h"
+#include "app/screen_centre.h"
 #include "app/sheet_builder.h"
 #include "app/value_field.h"
 
@@ -49,10 +50,9 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
   hidden->move(Px(100, scale_), Px(100, scale_));  // behind the pages, never seen
-  pages_ = new QTabWidget(panel);
+  pages_ = new PageControl(panel);
   pages_->setObjectName(QStringLiteral("PageControl1"));
   pages_->setGeometry(Px(5, scale_), Px(5, scale_), Px(432, scale_), Px(278, scale_));
-  pages_->setUsesScrollButtons(true);
   hidden->lower();
   setCentralWidget(panel);
 
@@ -77,8 +77,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   aboutBox_ = new TAboutBox(this);
 
   adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
 TPagesDlg::~TPagesDlg() = default;

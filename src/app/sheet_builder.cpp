@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/field_colours.h"
 #include "app/hours_field.h"
 #include "app/value_field.h"
 
@@ -51,11 +52,8 @@ class Builder {
       }
       case ControlKind::kField: {
         auto* field = new ValueField(Q(c.name), c.typingLimit, parent);
-        // A disabled field shows the button-face colour instead of the window colour.
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Base,
-                         palette.color(QPalette::Active, QPalette::Button));
-        field->setPalette(palette);
+        // Disabled, it shows the button-face colour and its text stays readable.
+        field->setPalette(ValueFieldPalette(field->palette()));
         field->setProgramText(Q(c.text));
         return field;
       }
@@ -78,7 +76,7 @@ class Builder {
       }
       case ControlKind::kButton: {
         auto* button = new QPushButton(Q(c.text), parent);
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);  // Enter presses the focused button, as Space does
         return button;
       }
       case ControlKind::kSelector: {

@@ -45,9 +45,13 @@ ValueField::ValueField(const QString& name, int typingLimit, QWidget* parent)
 
 void ValueField::setProgramText(const QString& text) {
   const QSignalBlocker blocker(this);
+  const int userCursor = cursorPosition();
   programWrite_ = true;
   setText(text);
   programWrite_ = false;
+  // A result shows its beginning (a long one would otherwise show only its
+  // tail); the field being typed in keeps its cursor where it stood.
+  setCursorPosition(hasFocus() ? std::min(userCursor, static_cast<int>(this->text().size())) : 0);
   acceptedLength_ = static_cast<int>(this->text().size());
   lastText_ = this->text();
 }

@@ -13,7 +13,8 @@ class ValueField : public QLineEdit {
   ValueField(const QString& name, int typingLimit, QWidget* parent);
 
   int typingLimit() const { return typingLimit_; }
-  // Replaces the text without signals and without the typing limit.
+  // Replaces the text without signals and without the typing limit. Unless the
+  // field has the focus, the cursor goes to the start so the text's beginning shows.
   void setProgramText(const QString& text);
 
  signals:

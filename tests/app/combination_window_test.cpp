@@ -118,6 +118,30 @@ class CombinationWindowTest : public QObject {
     for (const char* f : {"Edit1", "Edit2", "Edit11"}) QCOMPARE(d.text(f), QStringLiteral("0."));
   }
 
+  // Elements, total, the boxes from top to bottom, the buttons from top to bottom.
+  void tabOrderRunsDownTheColumns_data() {
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("resistors") << QStringList{
+        "Edit1",     "Edit2",     "Edit3",   "Edit4",   "Edit5",     "Edit6",     "Edit7",
+        "Edit8",     "Edit9",     "Edit10",  "Edit11",  "CheckBox4", "CheckBox5", "CheckBox1",
+        "CheckBox3", "CheckBox2", "Button1", "Button2", "Button4",   "Button3",   "Button5"};
+    QTest::newRow("capacitors") << QStringList{
+        "Edit16",     "Edit17",     "Edit18",     "Edit19",     "Edit20",   "Edit21",
+        "Edit22",     "Edit23",     "Edit24",     "Edit25",     "Edit26",   "CheckBox13",
+        "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox17", "Button11", "Button12",
+        "Button13",   "Button14",   "Button15"};
+    QTest::newRow("inductors") << QStringList{
+        "Edit47",     "Edit48",     "Edit49",     "Edit50",     "Edit51",   "Edit52",
+        "Edit53",     "Edit54",     "Edit55",     "Edit56",     "Edit57",   "CheckBox21",
+        "CheckBox22", "CheckBox23", "CheckBox24", "CheckBox25", "Button28", "Button29",
+        "Button30",   "Button31",   "Button32"};
+  }
+  void tabOrderRunsDownTheColumns() {
+    QFETCH(QStringList, order);
+    WindowDriver d;
+    d.checkTabOrder(order);
+  }
+
   void clearButtonsKeepTheirOtherField() {
     WindowDriver d;
     d.type("Edit1", QStringLiteral("100"));

@@ -1,5 +1,4 @@
 // The coil page and the page of useful calculations in the real window.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,18 +7,6 @@
 #include "window_driver.h"
 
 using zl::testing::WindowDriver;
-
-namespace {
-
-// The named control that holds the focus (a selector's line edit counts as the selector).
-QString FocusedName() {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-    if (!w->objectName().isEmpty()) return w->objectName();
-  }
-  return {};
-}
-
-}  // namespace
 
 class GroupPagesTest : public QObject {
   Q_OBJECT
@@ -98,6 +85,22 @@ class GroupPagesTest : public QObject {
              QString::fromUtf8("Для быстрого ввода значений используйте клавишу Tab"));
   }
 
+  // The run time is written over hours typed in its place; the cursor stays.
+  void hoursFieldBeingTypedInKeepsItsCursor() {
+    WindowDriver d;
+    d.type("Edit27", QStringLiteral("100000"));
+    d.type("Edit28", QStringLiteral("1"));
+    auto* hours = d.get<QPlainTextEdit>("Memo1");
+    QCOMPARE(hours->toPlainText(), QStringLiteral("100000"));
+    QTest::mouseClick(hours->viewport(), Qt::LeftButton);
+    QTest::keyClick(hours, Qt::Key_Home);
+    QTest::keyClick(hours, Qt::Key_Right);
+    QTest::keyClick(hours, Qt::Key_Right);
+    QTest::keyClicks(hours, QStringLiteral("7"));
+    QCOMPARE(hours->toPlainText(), QStringLiteral("100000"));
+    QCOMPARE(hours->textCursor().position(), 3);
+  }
+
   void clearResetsItsGroupOnlyAndComputesNothing() {
     WindowDriver d;
     d.type("Edit40", QStringLiteral("3"));
@@ -143,15 +146,10 @@ class GroupPagesTest : public QObject {
                                 "Edit31",   "Edit32",       "RadioButton1", "Button19",
                                 "Edit33",   "Edit34",       "Edit35",       "RadioButton8",
                                 "Button20", "ComboBox1Ak",  "ComboBox2Tr",  "ComboBox3Cn"};
-    for (const QStringList& chain : {coil, useful}) {
+    for (const QStringList& order : {coil, useful}) {
       WindowDriver d;
-      QWidget* first = d.get(chain.first().toLatin1().constData());
-      d.showPageOf(first);
-      first->setFocus(Qt::TabFocusReason);
-      for (const QString& name : chain.mid(1)) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusedName(), name);
-      }
+      d.checkTabOrder(order);  // round to the tab bar and back, both ways
+      if (QTest::currentTestFailed()) return;
     }
   }
 

@@ -1,11 +1,14 @@
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/about_box.h"
+#include "app/field_colours.h"
 #include "app/value_field.h"
 #include "calc/form.h"
 #include "window_driver.h"
@@ -51,6 +54,41 @@ class MainWindowTest : public QObject {
     QVERIFY(grey != enabled->palette().color(QPalette::Active, QPalette::Base));
   }
 
+  // The grey of a disabled field's text, as drawn, reads on its button face,
+  // in the standard palette and in a dark one.
+  void disabledFieldTextIsReadable_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("standard") << QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Active, QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
+    QTest::newRow("dark") << dark;
+  }
+  void disabledFieldTextIsReadable() {
+    QFETCH(QPalette, palette);
+    const QPalette standard = QApplication::palette();
+    QApplication::setPalette(palette);
+    WindowDriver d;
+    QApplication::setPalette(standard);
+    d.type("Edit12", QStringLiteral("888"));
+    d.click("CheckBox9");  // P = U * I disables R with its text
+    d.window().form().Write("Edit14", "888888");
+    auto* r = d.get<QLineEdit>("Edit14");
+    QVERIFY(!r->isEnabled());
+
+    const QColor face = r->palette().color(QPalette::Disabled, QPalette::Base);
+    QCOMPARE(face, palette.color(QPalette::Active, QPalette::Button));
+    // The darkest (or, dark, the lightest) pixel of the text, inside the frame.
+    const QImage drawn = r->grab().toImage();
+    const QRect text = drawn.rect().adjusted(3, 3, -3, -3);
+    double strongest = 1;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+      for (int x = text.left(); x <= text.right(); ++x)
+        strongest = std::max(strongest, zl::ContrastRatio(drawn.pixelColor(x, y), face));
+    }
+    QVERIFY2(strongest >= zl::kLeastTextContrast, qPrintable(QString::number(strongest)));
+  }
+
   void captionsAndHintsStandAsWritten() {
     WindowDriver d;
     QCOMPARE(d.get<QGroupBox>("GroupBox8")->title(), QString::fromUtf8("Знаков после точки:"));
@@ -88,6 +126,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     auto* r = d.get<QLineEdit>("Edit14");
     QCOMPARE(r->selectedText(), QStringLiteral("0."));
+
+    d.checkTabOrder({"Edit12", "Edit13", "Edit14", "CheckBox6", "CheckBox7", "CheckBox8",
+                     "CheckBox9", "CheckBox18", "CheckBox19", "CheckBox11", "CheckBox12",
+                     "CheckBox20", "CheckBox10", "Button6", "Button7", "Button8", "Button9",
+                     "Button10", "ComboBox1or"});
   }
 
   void typingLimitAppliesToTypingOnly() {
@@ -143,6 +186,77 @@ class MainWindowTest : public QObject {
       d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
       QVERIFY(sawIt);
       QVERIFY(!about->isVisible());
+    }
+  }
+
+  // In the middle of the screen, wherever the main window stands.
+  void aboutBoxOpensInTheMiddleOfTheScreen() {
+    WindowDriver d;
+    d.window().move(0, 0);
+    const QPoint middle = d.window().screen()->availableGeometry().center();
+    QVERIFY(d.window().geometry().center() != middle);
+    zl::TAboutBox* about = d.window().aboutBox();
+    QPoint centre;
+    QTimer::singleShot(0, about, [&] {
+      centre = about->frameGeometry().center();
+      about->OKButtonClick();
+    });
+    d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    QCOMPARE(centre, middle);
+    QVERIFY(about->findChild<QPushButton*>(QStringLiteral("OKButton"))->isDefault());
+  }
+
+  // The panel's frame: a lowered bevel outside (dark above and left, light
+  // below and right) and a raised one inside it (the other way round).
+  void aboutBoxPanelHasALoweredAndARaisedBevel() {
+    WindowDriver d;
+    zl::TAboutBox* about = d.window().aboutBox();
+    about->show();
+    const QImage panel = about->findChild<QWidget*>(QStringLiteral("Panel1"))->grab().toImage();
+    about->hide();
+    const int right = panel.width() - 1;
+    const int bottom = panel.height() - 1;
+    const int x = panel.width() / 2;
+    const int y = panel.height() / 2;
+    auto light = [&panel](int px, int py) { return panel.pixelColor(px, py).lightness(); };
+    QVERIFY(light(x, 0) < light(x, bottom));
+    QVERIFY(light(0, y) < light(right, y));
+    QVERIFY(light(x, 1) > light(x, bottom - 1));
+    QVERIFY(light(1, y) > light(right - 1, y));
+  }
+
+  // A screen reader announces a value field by its caption label: "U", "R1", "C1".
+  void everyValueFieldIsAnnouncedByItsCaption() {
+    WindowDriver d;
+    QList<QWidget*> fields;
+    for (auto* field : d.window().findChildren<zl::ValueField*>()) fields << field;
+    fields << d.get("Memo1");
+    QStringList uncaptioned;
+    for (QWidget* field : fields) {
+      QLabel* caption = nullptr;
+      for (QLabel* label : d.window().findChildren<QLabel*>()) {
+        if (label->buddy() == field) caption = label;
+      }
+      if (!caption) {
+        uncaptioned << field->objectName();
+        continue;
+      }
+      QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(field);
+      QCOMPARE(announced->text(QAccessible::Name), caption->text());
+      const auto labels = announced->relations(QAccessible::Label);
+      QVERIFY(!labels.isEmpty());
+      QCOMPARE(labels.first().first->object(), caption);
+    }
+    // Minutes and seconds follow the run time's hours and its one caption.
+    uncaptioned.sort();
+    QCOMPARE(uncaptioned, (QStringList{"Edit36", "Edit37"}));
+
+    const std::pair<const char*, const char*> examples[] = {
+        {"Edit12", "U"},    {"Edit15", "P"}, {"Edit1", "R1"},    {"Edit16", "C1"},
+        {"Edit57", "Lобщ"}, {"Edit42", "Z"}, {"Edit30", "Iкол."}};
+    for (const auto& [field, name] : examples) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(d.get(field))->text(QAccessible::Name),
+               QString::fromUtf8(name));
     }
   }
 

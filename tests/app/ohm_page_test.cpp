@@ -59,6 +59,36 @@ class OhmPageTest : public QObject {
     QCOMPARE(d.text("Edit13"), QStringLiteral("0.3333333333333333"));
   }
 
+  // A result written into a field the user is not in shows its first
+  // characters: a long one would otherwise show only its tail.
+  void longResultShowsItsBeginning() {
+    WindowDriver d;
+    d.click("CheckBox20");
+    d.click("CheckBox6");  // U = I * R
+    d.type("Edit14", QStringLiteral("1"));
+    d.type("Edit13", QStringLiteral("123456789.2333"));
+    auto* u = d.get<QLineEdit>("Edit12");
+    QVERIFY(!u->hasFocus());
+    QVERIFY(u->text().startsWith(QStringLiteral("123456789.233")));
+    QCOMPARE(u->text().size(), 26);
+    QCOMPARE(u->cursorPosition(), 0);
+  }
+
+  // Typing into the result field: the page writes the result over the typed
+  // text, and the cursor stays where the user put it.
+  void fieldBeingTypedInKeepsItsCursor() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("12"));
+    d.type("Edit14", QStringLiteral("4"));
+    auto* i = d.get<QLineEdit>("Edit13");
+    QTest::mouseClick(i, Qt::LeftButton);
+    QTest::keyClick(i, Qt::Key_Home);
+    QTest::keyClick(i, Qt::Key_Right);
+    QTest::keyClicks(i, QStringLiteral("9"));  // "39.000", written back as "3.000"
+    QCOMPARE(i->text(), QStringLiteral("3.000"));
+    QCOMPARE(i->cursorPosition(), 2);
+  }
+
   void zeroSumComputesNothing() {
     WindowDriver d;
     d.type("Edit12", QStringLiteral("-4"));

@@ -1,10 +1,12 @@
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace zl::testing {
 
@@ -20,6 +22,41 @@ void WindowDriver::showPageOf(QWidget* control) {
   for (int i = 0; i < pages->count(); ++i) {
     if (pages->widget(i)->isAncestorOf(control)) pages->setCurrentIndex(i);
   }
+}
+
+QStringList WindowDriver::focusCycle(const char* first, Qt::Key key) {
+  QWidget* start = get(first);
+  showPageOf(start);
+  start->setFocus(key == Qt::Key_Backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window_.get());
+  QStringList stops;
+  // No page has more than about twenty stops: a longer walk has lost its way.
+  while (stops.size() < 100 && (stops.isEmpty() || stops.last() != QLatin1String(first))) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    // On the tab bar the focus is its current tab, which has no widget of its own.
+    QAccessibleInterface* focused = root->focusChild();
+    while (focused && !focused->object()) focused = focused->parent();
+    // Inner widgets, unnamed or named by Qt, count as the control that holds
+    // them: a selector's line edit as the selector, the tab bar as the pages.
+    QObject* control = focused ? focused->object() : nullptr;
+    while (control && (control->objectName().isEmpty() ||
+                       control->objectName().startsWith(QLatin1String("qt_"))))
+      control = control->parent();
+    stops << (control ? control->objectName() : QString());
+  }
+  return stops;
+}
+
+QStringList WindowDriver::expectedCycle(const QStringList& tabOrder, Qt::Key key) {
+  QStringList cycle = tabOrder.mid(1) + QStringList{QStringLiteral("PageControl1")};
+  if (key == Qt::Key_Backtab) std::reverse(cycle.begin(), cycle.end());
+  return cycle << tabOrder.first();
+}
+
+void WindowDriver::checkTabOrder(const QStringList& tabOrder) {
+  const QByteArray first = tabOrder.first().toLatin1();
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+    QCOMPARE(focusCycle(first.constData(), key), expectedCycle(tabOrder, key));
 }
 
 QString WindowDriver::text(const char* field) const {

@@ -37,6 +37,15 @@ class WindowDriver {
   // A mouse click on a button or on a check box's indicator.
   void click(const char* control);
   void showPageOf(QWidget* control);
+  // Gives `first` the focus as Tab would, then presses `key` (Tab or Backtab)
+  // until the focus comes back to it: the names of the controls it stopped at,
+  // in order, `first` last, as the accessibility tree reports the focus.
+  QStringList focusCycle(const char* first, Qt::Key key);
+  // What focusCycle should find on a page whose controls take the stops of
+  // `tabOrder`: past its last control the tab bar takes one stop.
+  static QStringList expectedCycle(const QStringList& tabOrder, Qt::Key key);
+  // Both cycles of the page, from its first control.
+  void checkTabOrder(const QStringList& tabOrder);
 
  private:
   QWidget* clickAndSelectAll(const char* field);

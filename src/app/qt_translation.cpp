@@ -1,0 +1,17 @@
+#include "app/qt_translation.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace zl {
+
+bool InstallQtRussian(QCoreApplication& app, const QString& folder) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_ru"), folder)) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace zl

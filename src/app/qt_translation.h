@@ -1,0 +1,19 @@
+// Qt's own texts (a field's context menu, the standard buttons of message
+// boxes, the save dialog) in Russian, like every caption of the program,
+// whatever the user's locale.
+#pragma once
+
+#include <QLibraryInfo>
+#include <QString>
+
+class QCoreApplication;
+
+namespace zl {
+
+// Installs Qt's Russian translation from `folder` for the life of `app`.
+// Without it (the translations package is not installed) Qt's texts stay in
+// English and nothing else changes; returns whether it was found.
+bool InstallQtRussian(QCoreApplication& app,
+                      const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+}  // namespace zl

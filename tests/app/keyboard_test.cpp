@@ -1,0 +1,138 @@
+// The keyboard in the real window: Enter on buttons, page turns that select,
+// and keys that change nothing.
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "window_driver.h"
+
+using zl::testing::WindowDriver;
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // With the input lock on, typing computes nothing and neither does Enter in a
+  // field; Enter on the focused "Вычислить" computes, as Space or a click does.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<QStringList>("typing");  // field, text, field, text
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ohm's law") << "CheckBox10" << QStringList{"Edit12", "12", "Edit14", "4"}
+                               << "Button6"
+                               << "Edit13"
+                               << "3.000";
+    QTest::newRow("resistors") << "CheckBox2" << QStringList{"Edit1", "100", "Edit2", "100"}
+                               << "Button1"
+                               << "Edit11"
+                               << "50.000";
+    QTest::newRow("capacitors") << "CheckBox17" << QStringList{"Edit16", "100", "Edit17", "100"}
+                                << "Button11"
+                                << "Edit26"
+                                << "50.000";
+    QTest::newRow("inductors") << "CheckBox25" << QStringList{"Edit47", "2", "Edit48", "2"}
+                               << "Button28"
+                               << "Edit57"
+                               << "1.000";
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, lock);
+    QFETCH(QStringList, typing);
+    QFETCH(QString, button);
+    QFETCH(QString, result);
+    QFETCH(QString, text);
+    WindowDriver d;
+    d.click(lock.toLatin1().constData());
+    for (int i = 0; i + 1 < typing.size(); i += 2)
+      d.type(typing[i].toLatin1().constData(), typing[i + 1]);
+    const QByteArray resultField = result.toLatin1();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // in the last field typed
+    QCOMPARE(d.text(resultField.constData()), QStringLiteral("0."));
+
+    d.get(button.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(d.text(resultField.constData()), text);
+    QVERIFY(d.errors().isEmpty());
+  }
+
+  void enterOnTheKeypadPressesAClearButton() {
+    WindowDriver d;
+    d.type("Edit40", QStringLiteral("3"));
+    d.type("Edit41", QStringLiteral("4"));
+    QCOMPARE(d.text("Edit42"), QStringLiteral("5.000"));
+    d.get("Button25")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    for (const char* field : {"Edit40", "Edit41", "Edit42"})
+      QCOMPARE(d.text(field), QStringLiteral("0."));
+  }
+
+  // Ctrl+Tab turns the pages; the field that takes the focus has its text
+  // selected, so typing replaces it, as after Tab.
+  void pageTurnFromTheKeyboardSelectsTheField() {
+    WindowDriver d;
+    d.type("Edit12", QStringLiteral("12"));
+    for (const char* first : {"Edit1", "Edit16", "Edit47", "Edit29", "Edit27", "Edit12"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      auto* field = d.get<QLineEdit>(first);
+      QVERIFY2(field->hasFocus(), first);
+      QCOMPARE(field->selectedText(), field->text());
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(d.text("Edit12"), QStringLiteral("7"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    auto* battery = d.get<QLineEdit>("Edit27");
+    QVERIFY(battery->hasFocus());
+    QCOMPARE(battery->selectedText(), QStringLiteral("0."));
+  }
+
+  void mouseAndTheHoursFieldSelectNothing() {
+    WindowDriver d;
+    auto* r = d.get<QLineEdit>("Edit14");
+    QTest::mouseClick(r, Qt::LeftButton);
+    QVERIFY(r->hasFocus());
+    QVERIFY(!r->hasSelectedText());
+
+    d.get("Edit28")->setFocus(Qt::TabFocusReason);
+    d.showPageOf(d.get("Edit28"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* hours = d.get<QPlainTextEdit>("Memo1");
+    QVERIFY(hours->hasFocus());
+    QVERIFY(!hours->textCursor().hasSelection());
+  }
+
+  // A key past the typing limit changes nothing and runs nothing: in a page
+  // that fails with an error on every calculation, each real change shows one
+  // error and the keys the limit drops show none.
+  void keysPastTheLimitRunNothing_data() {
+    QTest::addColumn<QStringList>("failing");  // clicks, then field, text pairs
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("limit");
+    // P = U * I with U infinite and I = 0: an invalid operation.
+    QTest::newRow("value field") << QStringList{"CheckBox9", "Edit12", "1e6000"} << "Edit15" << 27;
+    // An infinite run time cannot be split into hours, minutes and seconds.
+    QTest::newRow("hours field") << QStringList{"", "Edit27", "1e6000", "Edit28", "1"} << "Memo1"
+                                 << 22;
+  }
+  void keysPastTheLimitRunNothing() {
+    QFETCH(QStringList, failing);
+    QFETCH(QString, field);
+    QFETCH(int, limit);
+    WindowDriver d;
+    if (!failing.first().isEmpty()) d.click(failing.first().toLatin1().constData());
+    for (int i = 1; i + 1 < failing.size(); i += 2)
+      d.type(failing[i].toLatin1().constData(), failing[i + 1]);
+    const qsizetype before = d.errors().size();
+    QCOMPARE(before, 1);
+
+    const QByteArray name = field.toLatin1();
+    d.type(name.constData(), QString(limit + 13, QLatin1Char('1')));
+    QCOMPARE(d.text(name.constData()), QString(limit, QLatin1Char('1')));
+    QCOMPARE(d.errors().size() - before, limit);
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

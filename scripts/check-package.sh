@@ -7,6 +7,8 @@
 #   --keep   leave the root in place afterwards (it is made anew on every run)
 #   ZENTROLAB_CHECK_ROOT  the folder for the root (default /var/tmp/zentrolab-check)
 set -euo pipefail
+# debootstrap, chroot and mount need root.
+[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=ZENTROLAB_CHECK_ROOT,ZENTROLAB_STAY_UP "$0" "$@"
 cd "$(dirname "$0")/.."
 keep=0
 if [ "${1:-}" = "--keep" ]; then keep=1; shift; fi

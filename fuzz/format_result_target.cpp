@@ -4,17 +4,21 @@
 // switch (bit 7); the rest the selector text.
 //
 // Beyond no crash and no undefined behaviour:
-// - a value that is not NaN always formats; a NaN encoding (which no
-//   arithmetic here ever produces) may at most raise an FpError;
+// - a value that is not NaN always formats; NaNs, and the encodings the x87
+//   rejects as operands and compares as NaN (unnormals, pseudo-infinities),
+//   which no arithmetic here produces, may at most raise an FpError;
 // - a result is never empty, never longer than its ladder's limit, carries no
 //   space, starts with '-' exactly when the value's sign bit is set, and is one
 //   of the ladder's steps written by FormatFixed, cut to the limit;
 // - FormatFixed pads to the width of every step, and its text of a finite
 //   value reads back as the value, within the text's rounding;
 // - the text of a finite value reads back with ParseValue without a fault,
-//   except at the very top of the range (from about 1.18973149e4932): a step
-//   that rounds up there writes a text above the largest extended value, and
-//   reading that text back is an overflow, as it is for any such text.
+//   except within rounding distance of the largest extended value
+//   (1.18973149535723176502e4932): a step that rounds up there writes a text
+//   above it, and reading that text back is an overflow, as it is for any
+//   such text. Result steps do so from about 1.18973149e4932 (eight
+//   significant digits, "1.1897315E+4932"); FormatFixed at three from
+//   1.1895e4932 ("1.19E+4932"). That is kept; only these texts may overflow.
 #include <array>
 #include <cmath>
 #include <cstddef>

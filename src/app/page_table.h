@@ -1,5 +1,5 @@
 // The six calculator pages in tab order: for each, its tab, how its controls
-// are described and how its handlers are bound.
+// are described, how its handlers are bound and its result report.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "calc/form.h"
 #include "calc/sheet.h"
+#include "report/report.h"
 
 namespace zl {
 
@@ -16,8 +17,13 @@ struct PageEntry {
   std::string_view tabCaption;
   std::function<Sheet()> controls;
   std::function<void(Form&)> bind;
+  std::function<Report()> report;
 };
 
 std::span<const PageEntry> PageTable();
+
+// The report of the page on the sheet of that name; a page without a report
+// of its own gives the resistor report.
+Report PageReport(std::string_view sheet);
 
 }  // namespace zl

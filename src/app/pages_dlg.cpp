@@ -16,9 +16,11 @@
 #include "app/hours_field.h"
 #include "app/page_control.h"
 #include "app/page_table.h"
+#include "app/save_dialog.h"
 #include "app/screen_centre.h"
 #include "app/sheet_builder.h"
 #include "app/value_field.h"
+#include "report/report_file.h"
 
 namespace zl {
 namespace {
@@ -26,6 +28,7 @@ namespace {
 const char* const kCaption = "Zentrolab v.1.2";
 const char* const kStayOnTop = "Поверх всех окон";
 const char* const kBackBehind = "Позади активного окна";
+const char* const kReportFileName = "Результат1.txt";
 
 int Px(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
@@ -74,6 +77,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   reportError_ = [this](const QString& message) {
     QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
   };
+  askSaveFile_ = [this](const QString& fileName) { return AskSaveFileName(this, fileName); };
   aboutBox_ = new TAboutBox(this);
 
   adjustSize();
@@ -95,7 +99,8 @@ void TPagesDlg::buildMenu() {
                            void (TPagesDlg::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
     return action;
   };
   QMenu* file = addMenu("N1", "Файл");
@@ -151,6 +156,13 @@ void TPagesDlg::N4Click() {
 
 void TPagesDlg::N5Click() { close(); }
 
-void TPagesDlg::N6Click() {}
+// The proposed name is set afresh each time, never the one chosen last.
+void TPagesDlg::N6Click() {
+  const std::optional<QString> path = askSaveFile_(QString::fromUtf8(kReportFileName));
+  if (!path) return;
+  const Report report = PageReport(pages_->currentWidget()->objectName().toStdString());
+  if (!WriteReportFile(*path, ReportLines(report, form_)))
+    reportError_(QStringLiteral("Cannot create file %1.").arg(*path));
+}
 
 }  // namespace zl

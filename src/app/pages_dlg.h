@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/qt_widgets.h"
 #include "calc/form.h"
@@ -19,13 +20,16 @@ class TPagesDlg : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Shows a floating-point error ("Floating point overflow.") to the user.
+  // Shows an error ("Floating point overflow.") to the user.
   using ErrorReporter = std::function<void(const QString& message)>;
+  // Runs the save dialog proposing a file name: the chosen path, or nothing.
+  using SaveFileAsker = std::function<std::optional<QString>(const QString& fileName)>;
 
   explicit TPagesDlg(QWidget* parent = nullptr);
   ~TPagesDlg() override;
 
   void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+  void setSaveFileAsker(SaveFileAsker asker) { askSaveFile_ = std::move(asker); }
   Form& form() { return form_; }
   TAboutBox* aboutBox() const { return aboutBox_; }
   double layoutScale() const { return scale_; }
@@ -51,6 +55,7 @@ class TPagesDlg : public QMainWindow {
   QAction* stayOnTop_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
   ErrorReporter reportError_;
+  SaveFileAsker askSaveFile_;
 };
 
 }  // namespace zl

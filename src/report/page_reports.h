@@ -1,0 +1,67 @@
+// The report of each page: its description names the controls, and these
+// texts are the words the report writes around them.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "calc/combination_pages.h"
+#include "calc/group_pages.h"
+#include "calc/ohm_page.h"
+#include "report/report.h"
+
+namespace zl {
+
+struct LabelAndUnit {
+  std::string_view label;  // ends with " = "
+  std::string_view unit;   // begins with a space; empty: none
+};
+
+// Heading: the caption of the checked mode box and a colon; then U, I, R, P.
+struct OhmReportText {
+  const OhmPage& page;
+  std::array<LabelAndUnit, 4> values;  // indexed by OhmQuantity
+  // The mode boxes as the report tests them, as indices into the page's
+  // modes: the last checked one names the heading.
+  std::array<int, 8> headingOrder;
+};
+
+// Heading by the additive box, then elements 1 to 10 and the total, each with
+// the unit the unit switch selects.
+struct CombinationReportText {
+  const CombinationPage& page;
+  std::string_view seriesHeading;
+  std::string_view parallelHeading;
+};
+
+struct ModeLine {
+  int radio;  // index into the group's radio buttons
+  std::string_view text;
+};
+
+// A group's section: heading, mode line, one line per quantity.
+struct GroupReportSection {
+  std::string_view heading;
+  std::vector<ModeLine> modes;       // as tested: the last checked one is written
+  std::vector<LabelAndUnit> values;  // one per quantity of the group, in order
+};
+
+// The groups' sections, top to bottom, with an empty line between them.
+struct GroupReportText {
+  const GroupPage& page;
+  std::array<GroupReportSection, 3> sections;
+};
+
+extern const OhmReportText kOhmReport;
+extern const CombinationReportText kResistorReport;
+extern const CombinationReportText kCapacitorReport;
+extern const CombinationReportText kInductorReport;
+extern const GroupReportText kCoilReport;
+extern const GroupReportText kUsefulReport;
+
+Report BuildReport(const OhmReportText& text);
+Report BuildReport(const CombinationReportText& text);
+Report BuildReport(const GroupReportText& text);
+
+}  // namespace zl

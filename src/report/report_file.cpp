@@ -1,0 +1,24 @@
+#include "report/report_file.h"
+
+#include <QSaveFile>
+
+#include "report/windows1251.h"
+
+namespace zl {
+
+QByteArray ReportBytes(const std::vector<std::string>& lines) {
+  QByteArray bytes;
+  for (const std::string& line : lines) {
+    bytes += ToWindows1251(QString::fromStdString(line));
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool WriteReportFile(const QString& path, const std::vector<std::string>& lines) {
+  const QByteArray bytes = ReportBytes(lines);
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+}  // namespace zl

@@ -60,7 +60,7 @@ in_root apt-get update -qq
 in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$deb")" >"$root.install.log" 2>&1 ||
   { tail -n 30 "$root.install.log" >&2; exit 1; }
 echo "$(grep -c '^Setting up' "$root.install.log") packages set up; full log in $root.install.log"
-in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' zentrolab
+in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' zentrolab qt6-translations-l10n
 in_root dpkg -L zentrolab | grep -E '\.[a-z0-9]+$|/bin/'
 if in_root ldd /usr/bin/zentrolab | grep 'not found'; then exit 1; fi
 

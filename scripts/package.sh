@@ -21,7 +21,7 @@ rm -f "$build"/zentrolab_*.deb
 deb=$(ls "$build"/zentrolab_*_amd64.deb)
 
 echo "== contents of $deb"
-dpkg-deb --field "$deb" Package Version Architecture Depends Section Installed-Size
+dpkg-deb --field "$deb" Package Version Architecture Depends Recommends Section Installed-Size
 dpkg-deb --contents "$deb" | awk '{print $1, $6}' | grep -v '/$'
 
 echo "== icons: the SVG drawn by librsvg matches the PNGs pixel for pixel"

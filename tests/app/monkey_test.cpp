@@ -1,8 +1,9 @@
 // A seeded random walk of user actions over all six pages of the real window:
 // typing and pasting hostile texts, clicking every box, radio button and
-// button, the selectors, the tabs and the keyboard. After every action the
-// window must be whole: alive, every field within its limits, every group of
-// modes with exactly one chosen. Errors are counted, not shown.
+// button, the selectors, the tabs and the keyboard, saving the report into a
+// scratch folder. After every action the window must be whole: alive, every
+// field within its limits, every group of modes with exactly one chosen, a
+// report just written complete. Errors are counted, not shown.
 //
 // ZENTROLAB_MONKEY_SEED replays a run, ZENTROLAB_MONKEY_TRACE prints every
 // action, ZENTROLAB_MONKEY_ACTIONS sets its length (scripts/monkey.sh runs a
@@ -13,15 +14,21 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "app/hours_field.h"
 #include "app/value_field.h"
@@ -35,6 +42,11 @@ namespace {
 
 // No ladder and no run-time split writes more than this many characters.
 constexpr int kLongestWrittenText = 28;
+
+const QString kReportName = QString::fromUtf8("Результат1.txt");
+// Lines of each page's report, in tab order; a line break in a field's text
+// (a pasted one) splits that field's line.
+constexpr int kReportLines[] = {5, 12, 12, 12, 18, 17};
 
 quint64 Seed() {
   bool ok = false;
@@ -72,6 +84,9 @@ class Monkey {
     }
     selectors_ = w.findChildren<QComboBox*>();
     stayOnTop_ = w.findChild<QAction*>(QStringLiteral("N4"));
+    save_ = w.findChild<QAction*>(QStringLiteral("N6"));
+    d_.window().setSaveFileAsker(
+        [this](const QString& name) -> std::optional<QString> { return scratch_.filePath(name); });
   }
 
   // One user action, described for a failure message.
@@ -104,6 +119,7 @@ class Monkey {
       case 18:
         return Key();
       default:
+        if (Pick(2) == 0) return Save();
         if (Pick(10) == 0) {
           stayOnTop_->trigger();
           // The window is shown anew. The offscreen platform keeps it as its focus
@@ -117,8 +133,9 @@ class Monkey {
   }
 
   // What is wrong with the window after an action; empty when it is whole.
-  QString Problem() const {
+  QString Problem() {
     if (!d_.window().isVisible()) return QStringLiteral("the window is gone");
+    if (const QString report = ReportProblem(); !report.isEmpty()) return report;
     for (QWidget* field : fields_) {
       const QString text = Text(field);
       const int limit = std::max(TypingLimit(field), kLongestWrittenText);
@@ -245,6 +262,41 @@ class Monkey {
     return QStringLiteral("decimals %1 in %2").arg(selector->currentText(), selector->objectName());
   }
 
+  QString Save() {
+    QFile::remove(scratch_.filePath(kReportName));
+    save_->trigger();
+    savedFrom_ = pages_->currentIndex();
+    expectedLines_ = kReportLines[savedFrom_];
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (QWidget* field : fields_) {
+      if (pages_->currentWidget()->isAncestorOf(field))
+        expectedLines_ += static_cast<int>(Text(field).split(lineBreak).size()) - 1;
+    }
+    return QStringLiteral("save the report of page %1").arg(savedFrom_);
+  }
+
+  // A report just saved has every line of its page, each ending in CR LF.
+  QString ReportProblem() {
+    if (std::exchange(savedFrom_, -1) < 0) return {};
+    const int expectedLines = expectedLines_;
+    QFile file(scratch_.filePath(kReportName));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("no report was written");
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decode("windows-1251");
+    const QString text = decode(bytes);
+    if (decode.hasError()) return QStringLiteral("the report is not Windows-1251");
+    if (!text.endsWith(QStringLiteral("\r\n")))
+      return QStringLiteral("the report ends without CR LF");
+    const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+    if (lines.size() != expectedLines)
+      return QStringLiteral("the report has %1 lines, not %2").arg(lines.size()).arg(expectedLines);
+    for (const QString& line : lines) {
+      if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+        return QStringLiteral("a report line breaks without CR LF");
+    }
+    return {};
+  }
+
   QString Key() {
     static const Qt::Key kKeys[] = {
         Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,     Qt::Key_Return, Qt::Key_Enter,
@@ -263,6 +315,10 @@ class Monkey {
   QList<QAbstractButton*> buttons_;
   QList<QComboBox*> selectors_;
   QAction* stayOnTop_ = nullptr;
+  QAction* save_ = nullptr;
+  QTemporaryDir scratch_;
+  int savedFrom_ = -1;  // the page whose report was just saved
+  int expectedLines_ = 0;
 };
 
 }  // namespace

@@ -4,12 +4,9 @@
 // operation. The parts are the whole hours, whole minutes below 60 and seconds
 // below 60 with one decimal, all of the run time's sign.
 //
-// The parts cut the fraction of the hour, but not always below it: the first
-// two decimals and the next two come from two separately rounded products
-// (T * 100 and T * 10000), and when only one of them rounds up to a whole
-// number the two disagree by one hundredth of an hour. So the fraction shown
-// stays within a hundredth of an hour and one second of the real one (0.39 h
-// shows as 0:23:59.4, 4.2 h as 4:11:24.0); the split keeps these steps.
+// The parts cut the fraction of the hour: four decimals of it, then two
+// decimals of the minute, so the time shown is never more than the run time
+// and at most a ten-thousandth of an hour and a hundredth of a minute less.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -62,8 +59,9 @@ void CheckParts(long double hours, const zl::RunTimeTexts& parts) {
   const long double shown = std::fabs(m) / 60 + std::fabs(s) / 3600;
   const long double fraction = std::fabs(hours) - whole;
   const long double slack = 1e-15L + std::ldexp(std::fabs(hours), -62);
-  Require(std::fabs(shown - fraction) < 0.01L + 1.0L / 3600 + slack,
-          "the parts keep within a hundredth of an hour and a second of the run time");
+  Require(shown <= fraction + slack, "the parts never show more than the run time");
+  Require(fraction - shown < 1e-4L + 1.0L / 6000 + slack,
+          "the parts cut less than a ten-thousandth of an hour and a hundredth of a minute");
 }
 
 }  // namespace

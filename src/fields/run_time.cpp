@@ -7,13 +7,17 @@
 
 namespace zl {
 
-// The hours are cut, never rounded: two decimals of the hour become minutes,
+// The hours are cut, never rounded: four decimals of the hour become minutes,
 // two decimals of the minute become seconds, so the time shown never exceeds
 // the time computed.
 RunTimeTexts SplitRunTime(long double hours) {
   const std::int64_t wholeHours = Trunc(hours);
-  const auto hundredths = static_cast<long double>(Trunc(Mul(hours, 100)) % 100);
-  const auto tenThousandths = static_cast<long double>(Trunc(Mul(hours, 10000)) % 100);
+  // All four decimals come from one product: from T * 100 and T * 10000, each
+  // rounded on its own, the two pairs could disagree by a hundredth of an hour
+  // (0.39 h, just below it in binary, would show as 0:23:59.4).
+  const std::int64_t fourDecimals = Trunc(Mul(hours, 10000));
+  const auto hundredths = static_cast<long double>(fourDecimals / 100 % 100);
+  const auto tenThousandths = static_cast<long double>(fourDecimals % 100);
   const long double minutes = Mul(Div(Add(hundredths, Div(tenThousandths, 100)), 100), 60);
   const std::int64_t wholeMinutes = Trunc(minutes);
   const auto minuteHundredths = static_cast<long double>(Trunc(Mul(minutes, 100)) % 100);

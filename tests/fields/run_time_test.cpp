@@ -19,6 +19,10 @@ TEST(SplitRunTime, CutsHoursIntoHoursMinutesAndSecondsWithoutRounding) {
       {1500, 1000, "1", "30", "0.0"},
       {250, 1000, "0", "15", "0.0"},
       {29, 100, "0", "17", "24.0"},
+      // Just below 0.39 h and 4.2 h in binary: every decimal of the hour is cut
+      // from the same product, so the parts agree.
+      {39, 100, "0", "23", "23.4"},
+      {21, 5, "4", "12", "0.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.capacity << " / " << c.current);

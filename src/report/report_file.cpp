@@ -1,5 +1,7 @@
 #include "report/report_file.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "report/windows1251.h"
@@ -17,6 +19,12 @@ QByteArray ReportBytes(const std::vector<std::string>& lines) {
 
 bool WriteReportFile(const QString& path, const std::vector<std::string>& lines) {
   const QByteArray bytes = ReportBytes(lines);
+  // A new file renamed over a device node or a pipe would take its place.
+  if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir()) {
+    QFile device(path);
+    return device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           device.write(bytes) == bytes.size();
+  }
   QSaveFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

@@ -13,7 +13,8 @@ QByteArray ReportBytes(const std::vector<std::string>& lines);
 
 // Writes the report to `path` as it is named, replacing a file of that name.
 // The new content replaces the old only once it is completely written, so a
-// failure leaves any existing file as it was. False on any failure.
+// failure leaves any existing file as it was. A device or a pipe is written
+// into as it is, never replaced. False on any failure.
 bool WriteReportFile(const QString& path, const std::vector<std::string>& lines);
 
 }  // namespace zl

@@ -1,8 +1,11 @@
 // File > "Сохранить результат" in the real window: the dialog, the file on
 // disk, cancelling, and failures that keep every file and the page.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QAction>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -164,6 +167,7 @@ class ReportWindowTest : public QObject {
     QTest::newRow("a folder") << QStringLiteral("folder");
     QTest::newRow("beneath a file") << QStringLiteral("beneath a file");
     QTest::newRow("in a missing folder") << QStringLiteral("missing folder");
+    QTest::newRow("a name too long") << QStringLiteral("long name");
     QTest::newRow("in a read-only folder") << QStringLiteral("read-only folder");
     QTest::newRow("a read-only file") << QStringLiteral("read-only file");
   }
@@ -182,6 +186,8 @@ class ReportWindowTest : public QObject {
       path = existing + QStringLiteral("/") + kProposed;
     } else if (kind == QStringLiteral("missing folder")) {
       path = dir.filePath(QStringLiteral("missing/") + kProposed);
+    } else if (kind == QStringLiteral("long name")) {
+      path = dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral(".txt"));
     } else {
       path = existing;
       const QString locked = kind == QStringLiteral("read-only file") ? existing : dir.path();
@@ -202,6 +208,29 @@ class ReportWindowTest : public QObject {
     QCOMPARE(Snapshot(dir.path()), before);
     QCOMPARE(d.get<QTabWidget>("PageControl1")->currentIndex(), 2);
     QCOMPARE(d.text("Edit16"), QStringLiteral("47"));
+  }
+
+  // A device is written into, never replaced by a file: a full one gives the message.
+  void aFullDeviceGivesTheMessageAndStaysADevice() {
+    QTemporaryDir dir;
+    QString device = QStringLiteral("/dev/full");
+    if (geteuid() == 0) {  // root could replace /dev/full itself: a node of our own
+      device = dir.filePath(QStringLiteral("full"));
+      if (mknod(qPrintable(device), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("no device node can be made here");
+    }
+    WindowDriver d;
+    d.window().setSaveFileAsker([&](const QString&) { return device; });
+    SaveFromMenu(d);
+
+    QCOMPARE(d.errors(), QStringList({QStringLiteral("Cannot create file ") + device + "."}));
+    struct stat status {};
+    QCOMPARE(stat(qPrintable(device), &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+    const auto left =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QCOMPARE(left.size(), geteuid() == 0 ? 1 : 0);  // no temporary file beside it
   }
 
   // The real dialog, answered from inside its own event loop. It opens in the

@@ -52,7 +52,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   panel->setObjectName(QStringLiteral("Panel1"));
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
-  icon->setPixmap(AppIcon().pixmap(64, 64).scaled(65, 65));
+  // Painted at the size shown, so it is as sharp at a device pixel ratio of 2.
+  icon->setPixmap(AppIcon().pixmap(65, 65));
   icon->setFixedSize(65, 65);
   auto* product = new QLabel(QString::fromUtf8("Программа: Zentrolab"), panel);
   product->setObjectName(QStringLiteral("ProductName"));

@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Wayland links the window to the menu entry (and its icon) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   zl::InstallQtRussian(app);
   zl::TPagesDlg PagesDlg;
   PagesDlg.show();

@@ -45,7 +45,8 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   const std::span<const PageEntry> table = PageTable();
   std::vector<Sheet> sheets;
   for (const PageEntry& page : table) sheets.push_back(page.controls());
-  scale_ = LayoutScale(font(), sheets);
+  CaptionMetrics captions(*this);
+  scale_ = LayoutScale(captions, sheets);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -63,7 +64,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
     auto* sheet = new QWidget;
     sheet->setObjectName(Q(table[i].sheet));
     pages_->addTab(sheet, Q(table[i].tabCaption));
-    BuildSheet(sheet, sheets[i], scale_);
+    BuildSheet(sheet, sheets[i], scale_, captions);
   }
   pages_->setCurrentIndex(0);
 

@@ -1,34 +1,47 @@
 #include "app/sheet_builder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/field_colours.h"
 #include "app/hours_field.h"
+#include "app/precision_selector.h"
 #include "app/value_field.h"
 
 namespace zl {
 namespace {
 
 // What a caption shares its control's width with, in 96-dpi pixels.
-constexpr int kIndicatorWidth = 18;  // check box and radio button
 constexpr int kButtonFrameWidth = 10;
 constexpr int kGroupTitleInset = 16;
+constexpr int kInkOverhang = 2;  // device pixels
+
+// What the style adds around a caption of a check box or radio button.
+double DecorationOf(QAbstractButton&& probe, QStyle::ContentsType type) {
+  QStyleOptionButton option;
+  option.initFrom(&probe);
+  option.text = QStringLiteral("x");
+  const QSize caption(100, probe.fontMetrics().height());
+  return probe.style()->sizeFromContents(type, &option, caption, &probe).width() - caption.width();
+}
 
 class Builder {
  public:
-  Builder(QWidget* page, double scale) : page_(page), scale_(scale) {}
+  Builder(QWidget* page, double scale, CaptionMetrics& captions)
+      : page_(page), scale_(scale), captions_(captions) {}
 
   void Build(const Sheet& sheet) {
     for (const Control& c : sheet) Place(Create(c), c);
@@ -53,7 +66,8 @@ class Builder {
       case ControlKind::kField: {
         auto* field = new ValueField(Q(c.name), c.typingLimit, parent);
         // Disabled, it shows the button-face colour and its text stays readable.
-        field->setPalette(ValueFieldPalette(field->palette()));
+        if (!fieldPalette_) fieldPalette_ = ValueFieldPalette(field->palette());
+        field->setPalette(*fieldPalette_);
         field->setProgramText(Q(c.text));
         return field;
       }
@@ -80,55 +94,67 @@ class Builder {
         return button;
       }
       case ControlKind::kSelector: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        for (int i = 0; i <= 6; ++i) combo->addItem(QString::number(i));
-        combo->lineEdit()->setMaxLength(1);  // only typing: the program never writes it
-        combo->setCurrentText(Q(c.text));
-        return combo;
+        return new PrecisionSelector(Q(c.text), parent);
       }
     }
     return nullptr;
   }
 
-  void Place(QWidget* w, const Control& c) const {
+  void Place(QWidget* w, const Control& c) {
     if (!c.name.empty()) w->setObjectName(Q(c.name));
     if (!c.hint.empty()) w->setToolTip(Q(c.hint));
     w->setEnabled(c.enabled);
     if (!c.visible) w->setVisible(false);
     const QRect r(Px(c.place.x), Px(c.place.y), Px(c.place.w), Px(c.place.h));
-    if (c.kind == ControlKind::kLabel) {
-      w->move(r.topLeft());
-      w->adjustSize();
-      return;
+    // Never smaller than the content needs, so nothing is clipped; the sizes
+    // come from the caption metrics, which cost no text layout per control.
+    QSize least;
+    switch (c.kind) {
+      case ControlKind::kLabel:
+        // A glyph's ink may reach a pixel past its advance.
+        w->setGeometry(r.x(), r.y(), Ceil(captions_.Width(Q(c.text))) + kInkOverhang,
+                       Ceil(captions_.TextHeight()));
+        return;
+      case ControlKind::kCheckBox:
+      case ControlKind::kRadio:
+        least.setWidth(Ceil(captions_.Width(Q(c.text)) + captions_.Decoration(c.kind)));
+        break;
+      case ControlKind::kSelector:
+        // Every selector is alike: one measure serves them all.
+        if (!selectorSize_) {
+          selectorSize_ = QSize(w->minimumSizeHint().width(), w->sizeHint().height());
+        }
+        least = *selectorSize_;
+        break;
+      default:
+        break;
     }
-    // Never smaller than the content needs, so nothing is clipped.
-    const QSize least = c.kind == ControlKind::kSelector
-                            ? QSize(w->minimumSizeHint().width(), w->sizeHint().height())
-                        : c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio
-                            ? QSize(w->sizeHint().width(), 0)
-                            : QSize();
     w->setGeometry(r.x(), r.y(), std::max(r.width(), least.width()),
                    std::max(r.height(), least.height()));
   }
+
+  static int Ceil(double pixels) { return static_cast<int>(std::ceil(pixels)); }
 
   int Px(int value) const { return static_cast<int>(std::lround(value * scale_)); }
 
   QWidget* page_;
   double scale_;
+  CaptionMetrics& captions_;
+  std::optional<QPalette> fieldPalette_;
+  std::optional<QSize> selectorSize_;
   QHash<QString, QWidget*> groups_;
   std::vector<std::pair<QLabel*, QString>> buddies_;
 };
 
 // The width a control's caption may take, in 96-dpi pixels; 0 when it is not measured.
+// A check box or radio button gives its whole width: the style's decoration is
+// measured with the caption.
 int CaptionRoom(const Control& c) {
   switch (c.kind) {
     case ControlKind::kLabel:
-      return c.place.w;
     case ControlKind::kCheckBox:
     case ControlKind::kRadio:
-      return c.place.w - kIndicatorWidth;
+      return c.place.w;
     case ControlKind::kButton:
       return c.visible ? c.place.w - kButtonFrameWidth : 0;
     case ControlKind::kGroup:
@@ -144,17 +170,44 @@ QString Q(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void BuildSheet(QWidget* page, const Sheet& sheet, double scale) {
-  Builder(page, scale).Build(sheet);
+CaptionMetrics::CaptionMetrics(const QWidget& window)
+    : metrics_(window.font()),
+      checkBoxDecoration_(DecorationOf(QCheckBox(), QStyle::CT_CheckBox)),
+      radioDecoration_(DecorationOf(QRadioButton(), QStyle::CT_RadioButton)) {}
+
+double CaptionMetrics::Width(const QString& text) {
+  double width = 0;
+  for (const QChar c : text) {
+    auto it = advances_.find(c.unicode());
+    if (it == advances_.end()) it = advances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+    width += *it;
+  }
+  return width;
 }
 
-double LayoutScale(const QFont& font, std::span<const Sheet> sheets) {
-  const QFontMetrics metrics(font);
-  double scale = std::max(1.0, metrics.height() / 13.0);  // the layout's text height
+double CaptionMetrics::Decoration(ControlKind kind) const {
+  switch (kind) {
+    case ControlKind::kCheckBox:
+      return checkBoxDecoration_;
+    case ControlKind::kRadio:
+      return radioDecoration_;
+    default:
+      return 0;
+  }
+}
+
+void BuildSheet(QWidget* page, const Sheet& sheet, double scale, CaptionMetrics& captions) {
+  Builder(page, scale, captions).Build(sheet);
+}
+
+double LayoutScale(CaptionMetrics& captions, std::span<const Sheet> sheets) {
+  double scale = std::max(1.0, captions.TextHeight() / 13.0);  // the layout's text height
   for (const Sheet& sheet : sheets) {
     for (const Control& c : sheet) {
       const int room = CaptionRoom(c);
-      if (room > 0) scale = std::max(scale, metrics.horizontalAdvance(Q(c.text)) / double(room));
+      if (room <= 0) continue;
+      const double needed = captions.Width(Q(c.text)) + captions.Decoration(c.kind);
+      scale = std::max(scale, needed / room);
     }
   }
   return std::ceil(scale * 20.0) / 20.0;  // a round factor keeps the grid regular

@@ -2,7 +2,8 @@
 // 96-dpi layout scaled by one factor so that larger fonts never clip a caption.
 #pragma once
 
-#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -14,10 +15,30 @@ namespace zl {
 
 QString Q(std::string_view utf8);
 
-// Builds the controls on `page` in the order given, which is the tab order.
-void BuildSheet(QWidget* page, const Sheet& sheet, double scale);
+// How wide captions and their controls come out in a widget's font and style.
+// Captions are measured by their characters' advances, not shaped: shaping
+// every caption of six pages at start would cost more than building them, and
+// kerning only ever narrows a caption, so the sum is a safe bound.
+class CaptionMetrics {
+ public:
+  explicit CaptionMetrics(const QWidget& window);
 
-// The factor that lets this font's captions fit the room the sheets give them (at least 1).
-double LayoutScale(const QFont& font, std::span<const Sheet> sheets);
+  double Width(const QString& text);
+  double TextHeight() const { return metrics_.height(); }
+  // What a check box or radio button adds to its caption: indicator and spacing.
+  double Decoration(ControlKind kind) const;
+
+ private:
+  QFontMetricsF metrics_;
+  QHash<char16_t, double> advances_;
+  double checkBoxDecoration_;
+  double radioDecoration_;
+};
+
+// Builds the controls on `page` in the order given, which is the tab order.
+void BuildSheet(QWidget* page, const Sheet& sheet, double scale, CaptionMetrics& captions);
+
+// The factor that lets the captions fit the room the sheets give them (at least 1).
+double LayoutScale(CaptionMetrics& captions, std::span<const Sheet> sheets);
 
 }  // namespace zl

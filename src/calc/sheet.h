@@ -31,14 +31,14 @@ struct Control {
   ControlKind kind;
   std::string name;  // object name; empty for labels nothing reads or writes
   std::string text;  // caption, or the start text of a field or selector
-  std::string hint;
+  std::string hint = {};
   Place place;
   std::string parent;  // a group box listed earlier; empty: the page itself
   bool checked = false;
   bool enabled = true;
   bool visible = true;
-  int typingLimit = 0;  // value fields: the longest text the user may type
-  std::string buddy;    // caption labels: the field they name
+  int typingLimit = 0;     // value fields: the longest text the user may type
+  std::string buddy = {};  // caption labels: the field they name
 };
 
 using Sheet = std::vector<Control>;

@@ -6,13 +6,11 @@ namespace zl {
 
 Control& SheetWriter::Add(ControlKind kind, std::string_view name, std::string_view text,
                           Place place) const {
-  Control& control = sheet_.emplace_back();
-  control.kind = kind;
-  control.name = name;
-  control.text = text;
-  control.place = place;
-  control.parent = parent_;
-  return control;
+  return sheet_.emplace_back(Control{.kind = kind,
+                                     .name = std::string(name),
+                                     .text = std::string(text),
+                                     .place = place,
+                                     .parent = parent_});
 }
 
 void SheetWriter::Group(std::string_view name, std::string_view caption, Place place,

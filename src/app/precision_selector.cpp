@@ -1,0 +1,21 @@
+#include "app/precision_selector.h"
+
+#include <QLineEdit>
+
+namespace zl {
+
+PrecisionSelector::PrecisionSelector(const QString& text, QWidget* parent) : QComboBox(parent) {
+  for (int i = 0; i <= 6; ++i) addItem(QString::number(i));
+  setCurrentText(text);
+}
+
+void PrecisionSelector::showEvent(QShowEvent* event) {
+  if (!isEditable()) {
+    setEditable(true);  // the line edit takes the current text
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setMaxLength(1);  // only typing: the program never writes it
+  }
+  QComboBox::showEvent(event);
+}
+
+}  // namespace zl

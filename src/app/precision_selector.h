@@ -1,0 +1,21 @@
+// A precision selector: an editable drop-down of "0" to "6" that takes one
+// typed character. Making a drop-down editable costs about as much as building
+// a page's fields, so a selector that is not on screen yet becomes editable
+// when it is first shown; until then it already holds its text.
+#pragma once
+
+#include <QComboBox>
+
+namespace zl {
+
+class PrecisionSelector : public QComboBox {
+  Q_OBJECT
+
+ public:
+  PrecisionSelector(const QString& text, QWidget* parent);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace zl

@@ -26,7 +26,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   eval "$(xdotool getwindowgeometry --shell "$win")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10)) click 1
   sleep 0.3
-  shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/$1.png"; }
+  shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }
   keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
   for page in 1 2 3 4 5 6; do
     shot "page$page"

@@ -25,12 +25,4 @@ void Keystroke(benchmark::State& state, const zl::bench::Keystroke& key) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  for (const zl::bench::Keystroke& key : zl::bench::Keystrokes()) {
-    benchmark::RegisterBenchmark(std::string(key.name).c_str(), Keystroke, key)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return zl::bench::RunKeystrokeBenchmarks(argc, argv, Keystroke); }

@@ -3,6 +3,9 @@
 // result, so every keystroke runs the page's calculation and its nested writes.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,6 +66,19 @@ inline const std::vector<Keystroke>& Keystrokes() {
       {"battery_run_time_split", {{"Edit27", "1000"}}, "Edit28", "300", "7"},
   };
   return keystrokes;
+}
+
+// Registers `run` once for every page's keystroke and runs the benchmarks.
+inline int RunKeystrokeBenchmarks(int argc, char** argv,
+                                  void (*run)(benchmark::State&, const Keystroke&)) {
+  for (const Keystroke& key : Keystrokes()) {
+    benchmark::RegisterBenchmark(std::string(key.name).c_str(), run, key)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace zl::bench

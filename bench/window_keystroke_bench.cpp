@@ -57,11 +57,5 @@ int main(int argc, char** argv) {
   dialog.show();
   if (!QTest::qWaitForWindowActive(&dialog)) qFatal("the window did not become active");
   window = &dialog;
-  for (const zl::bench::Keystroke& key : zl::bench::Keystrokes()) {
-    benchmark::RegisterBenchmark(std::string(key.name).c_str(), Keystroke, key)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  return zl::bench::RunKeystrokeBenchmarks(argc, argv, Keystroke);
 }

@@ -8,7 +8,11 @@ namespace {
 
 constexpr std::string_view kEquals = " = ";
 
-std::string WithSpace(std::string_view unit) { return " " + std::string(unit); }
+std::string WithSpace(std::string_view unit) {
+  std::string text(" ");
+  text += unit;  // not " " + std::string(unit), which GCC 12 warns of at -O3 for nothing
+  return text;
+}
 
 }  // namespace
 

@@ -52,9 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   panel->setObjectName(QStringLiteral("Panel1"));
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
-  // Painted at the size shown, so it is as sharp at a device pixel ratio of 2.
-  icon->setPixmap(AppIcon().pixmap(65, 65));
-  icon->setFixedSize(65, 65);
+  icon->setFixedSize(65, 65);  // its picture comes when the box is first shown
   auto* product = new QLabel(QString::fromUtf8("Программа: Zentrolab"), panel);
   product->setObjectName(QStringLiteral("ProductName"));
   auto* version = new QLabel(QString::fromUtf8("Версия: 1.2"), panel);
@@ -78,6 +76,9 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  auto* icon = findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+  // Painted at the size shown, so it is as sharp at a device pixel ratio of 2.
+  if (icon->pixmap().isNull()) icon->setPixmap(AppIcon().pixmap(icon->size()));
   QDialog::showEvent(event);
   const QWidget* owner = parentWidget() ? parentWidget() : this;
   CentreOnScreen(*this, owner->screen());

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/deferred_icons.h"
 #include "app/pages_dlg.h"
 #include "app/qt_translation.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
   // Wayland links the window to the menu entry (and its icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   zl::InstallQtRussian(app);
+  QApplication::setStyle(zl::DeferringSeldomShownIcons(QApplication::style()));
   zl::TPagesDlg PagesDlg;
   PagesDlg.show();
   return app.exec();

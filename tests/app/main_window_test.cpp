@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/about_box.h"
+#include "app/app_icon.h"
 #include "app/field_colours.h"
 #include "app/value_field.h"
 #include "calc/form.h"
@@ -186,6 +187,8 @@ class MainWindowTest : public QObject {
       d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
       QVERIFY(sawIt);
       QVERIFY(!about->isVisible());
+      QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().toImage(),
+               zl::AppIcon().pixmap(65, 65).toImage());
     }
   }
 

@@ -64,11 +64,11 @@ class Builder {
         return label;
       }
       case ControlKind::kField: {
-        auto* field = new ValueField(Q(c.name), c.typingLimit, parent);
+        // Given its text at once: a text set afterwards is laid out a second time.
+        auto* field = new ValueField(Q(c.name), Q(c.text), c.typingLimit, parent);
         // Disabled, it shows the button-face colour and its text stays readable.
         if (!fieldPalette_) fieldPalette_ = ValueFieldPalette(field->palette());
         field->setPalette(*fieldPalette_);
-        field->setProgramText(Q(c.text));
         return field;
       }
       case ControlKind::kHoursField: {

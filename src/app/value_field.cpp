@@ -32,8 +32,11 @@ class TypingLimitValidator : public QValidator {
   ValueField* field_;
 };
 
-ValueField::ValueField(const QString& name, int typingLimit, QWidget* parent)
-    : QLineEdit(parent), typingLimit_(typingLimit) {
+ValueField::ValueField(const QString& name, const QString& text, int typingLimit, QWidget* parent)
+    : QLineEdit(text, parent),
+      typingLimit_(typingLimit),
+      acceptedLength_(static_cast<int>(text.size())),
+      lastText_(text) {
   setObjectName(name);
   setValidator(new TypingLimitValidator(this));
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {

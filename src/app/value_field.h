@@ -10,7 +10,8 @@ class ValueField : public QLineEdit {
   Q_OBJECT
 
  public:
-  ValueField(const QString& name, int typingLimit, QWidget* parent);
+  // Starts with `text`, written as the program's, without a text change of its own.
+  ValueField(const QString& name, const QString& text, int typingLimit, QWidget* parent);
 
   int typingLimit() const { return typingLimit_; }
   // Replaces the text without signals and without the typing limit. Unless the

@@ -7,7 +7,9 @@
 #   - the CPU time the process had used by then (its threads' schedstat: less
 #     swayed than the wall time by other work on the machine), and
 #   - the peak resident memory (VmHWM from /proc) a second after that,
-# and the ratios of the medians.
+# and the ratios of the medians. Then, from startup_phases (one binary for
+# both, so their loading is alike), the CPU time inside the process by phase,
+# up to the map request and on to the end of the first paint.
 # Usage: bench/startup.sh [RUNS]   (default 15 of each, at least 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,7 @@ runs=${1:-15}
 scripts/setup.sh xvfb x11-utils xdotool coreutils
 build=build-bench
 cmake -S bench/startup -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target zentrolab startup_floor count_widgets >/dev/null
+cmake --build "$build" --target zentrolab startup_floor count_widgets startup_phases >/dev/null
 ours="$build/zentrolab/src/app/zentrolab"
 floor="$build/startup_floor"
 
@@ -111,3 +113,30 @@ row zentrolab "$widgets" "$work/ours"
 row floor "$floor_widgets" "$work/floor"
 printf "%-10s %7s %21s %21s %19s\n" ratio "" "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
 echo "widgets by class: $build/widgets-zentrolab.txt, $build/widgets-floor.txt"
+
+# Phases: one line "entered prepared built shown painted" (CPU ms) per start.
+: >"$work/phases-ours"
+: >"$work/phases-floor"
+for i in $(seq "$runs"); do
+  "$build/startup_phases" zentrolab >>"$work/phases-ours" 2>/dev/null
+  "$build/startup_phases" floor "$widgets" >>"$work/phases-floor" 2>/dev/null
+done
+phases() { # name file: medians of each phase and of the two totals
+  awk '{print $2 - $1, $3 - $2, $4 - $3, $4, $5 - $4, $5}' "$2" >"$2.d"
+  printf "%-10s" "$1"
+  for c in 1 2 3 4 5 6; do printf " %9.1f" "$(stats "$2.d" "$c" | cut -d " " -f 1)"; done
+  echo
+}
+echo
+echo "CPU time inside the process by phase, ms (medians of $runs runs each)"
+printf "%-10s %9s %9s %9s %9s %9s %9s\n" "" "app" "window" "show()" "to map" "1st paint" "to paint"
+phases zentrolab "$work/phases-ours"
+phases floor "$work/phases-floor"
+printf "%-10s" ratio
+for c in 1 2 3 4 5 6; do
+  awk -v a="$(stats "$work/phases-ours.d" "$c")" -v b="$(stats "$work/phases-floor.d" "$c")" \
+    'BEGIN {split(a, x, " "); split(b, y, " "); printf " %8.2fx", x[1] / y[1]}'
+done
+echo
+echo "(app: QApplication and the program's own set-up; to map: from exec to the map"
+echo " request, loading included; 1st paint: from there to the first paint done)"

@@ -1,7 +1,7 @@
 #include "app/application_setup.h"
 
-#include "app/deferred_icons.h"
 #include "app/qt_translation.h"
+#include "app/quick_start_style.h"
 
 namespace zl {
 
@@ -9,7 +9,7 @@ void PrepareApplication(QApplication& app) {
   // Wayland links the window to the menu entry (and its icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   InstallQtRussian(app);
-  QApplication::setStyle(DeferringSeldomShownIcons(QApplication::style()));
+  QApplication::setStyle(QuickStartStyle(QApplication::style()));
 }
 
 }  // namespace zl

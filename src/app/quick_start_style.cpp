@@ -1,8 +1,14 @@
-#include "app/deferred_icons.h"
+#include "app/quick_start_style.h"
 
+#include <qdrawutil.h>
+
+#include <QGroupBox>
 #include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <optional>
 
 namespace zl {
@@ -47,7 +53,15 @@ class DeferredStandardIcon final : public QIconEngine {
   std::optional<QIcon> real_;
 };
 
-class DeferringStyle final : public QProxyStyle {
+// Fusion's group-box frame: the picture it draws a titled box's frame from.
+QPixmap GroupFrame() {
+  QImageReader reader(
+      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+  reader.setAutoDetectImageFormat(false);  // no asking the plugins
+  return QPixmap::fromImageReader(&reader);
+}
+
+class QuickStyle final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
@@ -57,10 +71,38 @@ class DeferringStyle final : public QProxyStyle {
       return QIcon(new DeferredStandardIcon(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
   }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameGroupBox && DrawTitledGroupFrame(option, painter, widget)) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  // As Fusion draws the frame of a box with a title (or a check box): its
+  // picture stretched over the box below the title line. Anything else, or
+  // another base style, is left to the base.
+  bool DrawTitledGroupFrame(const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (!box || (box->title().isEmpty() && !box->isCheckable()) ||
+        baseStyle()->name() != QLatin1String("fusion"))
+      return false;
+    if (!groupFrame_) groupFrame_ = GroupFrame();
+    if (groupFrame_->isNull()) return false;
+    constexpr int kBelowTitle = 3;
+    const int titleLine =
+        qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, titleLine + kBelowTitle, 0, 0),
+                      QMargins(6, 6, 6, 6), *groupFrame_);
+    return true;
+  }
+
+  mutable std::optional<QPixmap> groupFrame_;
 };
 
 }  // namespace
 
-QStyle* DeferringSeldomShownIcons(QStyle* base) { return new DeferringStyle(base); }
+QStyle* QuickStartStyle(QStyle* base) { return new QuickStyle(base); }
 
 }  // namespace zl

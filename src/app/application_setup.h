@@ -5,8 +5,8 @@
 
 namespace zl {
 
-// The desktop file name, Qt's Russian texts and the style that makes seldom
-// shown icons only when drawn.
+// The desktop file name, Qt's Russian texts and the style that draws the
+// first window without loading image plugins.
 void PrepareApplication(QApplication& app);
 
 }  // namespace zl

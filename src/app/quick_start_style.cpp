@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -61,9 +62,17 @@ QPixmap GroupFrame() {
   return QPixmap::fromImageReader(&reader);
 }
 
+// Where the frame is drawn as below: Fusion as Qt 6.4 draws it (later
+// versions place the frame otherwise).
+bool DrawsFusion64GroupFrame(const QStyle& base) {
+  return base.name() == QLatin1String("fusion") && QLibraryInfo::version().majorVersion() == 6 &&
+         QLibraryInfo::version().minorVersion() == 4;
+}
+
 class QuickStyle final : public QProxyStyle {
  public:
-  using QProxyStyle::QProxyStyle;
+  explicit QuickStyle(QStyle* base)
+      : QProxyStyle(base), drawsGroupFrame_(DrawsFusion64GroupFrame(*baseStyle())) {}
 
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                      const QWidget* widget) const override {
@@ -85,9 +94,7 @@ class QuickStyle final : public QProxyStyle {
   bool DrawTitledGroupFrame(const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
     const auto* box = qobject_cast<const QGroupBox*>(widget);
-    if (!box || (box->title().isEmpty() && !box->isCheckable()) ||
-        baseStyle()->name() != QLatin1String("fusion"))
-      return false;
+    if (!drawsGroupFrame_ || !box || (box->title().isEmpty() && !box->isCheckable())) return false;
     if (!groupFrame_) groupFrame_ = GroupFrame();
     if (groupFrame_->isNull()) return false;
     constexpr int kBelowTitle = 3;
@@ -98,6 +105,7 @@ class QuickStyle final : public QProxyStyle {
     return true;
   }
 
+  const bool drawsGroupFrame_;
   mutable std::optional<QPixmap> groupFrame_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -71,6 +72,8 @@ class QuickStartStyleTest : public QObject {
 
   // First: anything drawn by plain Fusion loads the plugins for good.
   void groupBoxIsDrawnWithoutImagePlugins() {
+    if (QLibraryInfo::version().majorVersion() != 6 || QLibraryInfo::version().minorVersion() != 4)
+      QSKIP("the frame is Fusion's own on this Qt");
     QVERIFY(!AnyImagePluginLoaded());
     GroupBoxIn(quick_.get(), QStringLiteral("Сопротивление"), false, {200, 80});
     QVERIFY(!AnyImagePluginLoaded());

@@ -26,11 +26,12 @@ class DeferredStandardIcon final : public QIconEngine {
     real().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return real().pixmap(size, mode, state);
+    return real().pixmap(size, 1.0, mode, state);
   }
+  // `size` is in device pixels here; the icon scales what it is given.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    return real().pixmap(size, scale, mode, state);
+    return real().pixmap(size / scale, scale, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return real().actualSize(size, mode, state);

@@ -9,13 +9,15 @@
 #   - the peak resident memory (VmHWM from /proc) a second after that,
 # and the ratios of the medians. Then, from startup_phases (one binary for
 # both, so their loading is alike), the CPU time inside the process by phase,
-# up to the map request and on to the end of the first paint.
+# up to the map request and on to the end of the first paint, and the
+# instructions each runs to its first paint (callgrind: the same count on every
+# run, whatever else the machine does).
 # Usage: bench/startup.sh [RUNS]   (default 15 of each, at least 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 [ "$runs" -ge 10 ] || { echo "at least 10 runs of each" >&2; exit 1; }
-scripts/setup.sh xvfb x11-utils xdotool coreutils
+scripts/setup.sh xvfb x11-utils xdotool coreutils valgrind
 build=build-bench
 cmake -S bench/startup -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target zentrolab startup_floor count_widgets startup_phases >/dev/null
@@ -140,3 +142,25 @@ done
 echo
 echo "(app: QApplication and the program's own set-up; to map: from exec to the map"
 echo " request, loading included; 1st paint: from there to the first paint done)"
+
+# Instructions in user space, counted by callgrind, of one start of each.
+instructions() { # name args...: "to-map first-paint total" in millions
+  local name=$1 pid
+  shift
+  valgrind --tool=callgrind --callgrind-out-file="$work/cg.%p" "$build/startup_phases" "$@" \
+    >/dev/null 2>&1 &
+  pid=$!
+  wait "$pid"
+  # The file of the process itself (a helper it forks writes one too).
+  callgrind_annotate --inclusive=yes "$work/cg.$pid" 2>/dev/null | awk -v n="$name" '
+    /PROGRAM TOTALS/ {gsub(",", "", $1); total = $1}
+    /QCoreApplication::exec\(\)/ && !paint {gsub(",", "", $1); paint = $1}
+    END {printf "%-10s %9.1f %9.1f %9.1f\n", n, (total - paint) / 1e6, paint / 1e6, total / 1e6}'
+}
+echo
+echo "instructions to the first paint done, millions (callgrind, one start each)"
+printf "%-10s %9s %9s %9s\n" "" "to map" "1st paint" "to paint"
+instructions zentrolab zentrolab | tee "$work/cg-ours"
+instructions floor floor "$widgets" | tee "$work/cg-floor"
+printf "%-10s" ratio
+paste "$work/cg-ours" "$work/cg-floor" | awk '{printf " %8.2fx %8.2fx %8.2fx\n", $2 / $6, $3 / $7, $4 / $8}'

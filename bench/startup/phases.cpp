@@ -69,5 +69,7 @@ int main(int argc, char* argv[]) {
   const double shown = CpuMs();
   app.exec();
   std::printf("%.2f %.2f %.2f %.2f %.2f\n", entered, prepared, built, shown, paint.doneAt);
-  return 0;
+  std::fflush(stdout);
+  // Tearing the window down is no part of starting: left out of any count.
+  std::_Exit(0);
 }

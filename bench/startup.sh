@@ -4,8 +4,9 @@
 # Runs them alternately under Xvfb and prints, for each, the median and range of
 #   - the wall time from starting the process to its main window being mapped
 #     (the MapNotify that xev sees on the root window),
-#   - the CPU time the process had used by then (its threads' schedstat: less
-#     swayed than the wall time by other work on the machine), and
+#   - the CPU time the process had used by then (all its threads, read from the
+#     kernel's process CPU clock: less swayed than the wall time by other work
+#     on the machine), and
 #   - the peak resident memory (VmHWM from /proc) a second after that,
 # and the ratios of the medians. Then, from startup_phases (one binary for
 # both, so their loading is alike), the CPU time inside the process by phase,
@@ -20,9 +21,10 @@ runs=${1:-15}
 scripts/setup.sh xvfb x11-utils xdotool coreutils valgrind
 build=build-bench
 cmake -S bench/startup -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target zentrolab startup_floor count_widgets startup_phases >/dev/null
+cmake --build "$build" --target zentrolab startup_floor count_widgets startup_phases cpu_time >/dev/null
 ours="$build/zentrolab/src/app/zentrolab"
 floor="$build/startup_floor"
+cpu_time="$build/cpu_time"
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -61,10 +63,9 @@ measure() {
   local pid=$!
   read -r -t 30 -u 4 window || { echo "$1: no window within 30 s" >&2; exit 1; }
   local t1=$EPOCHREALTIME
-  local cpu=0 task ns
-  for task in /proc/"$pid"/task/*/schedstat; do # builtins only: no fork while it runs
-    read -r ns _ <"$task" && cpu=$((cpu + ns))
-  done
+  # All threads, those already ended too (summing /proc/PID/task/* would miss them).
+  local cpu
+  cpu=$("$cpu_time" "$pid")
   sleep 1
   [ "$(xdotool getwindowpid "$window")" = "$pid" ] ||
     { echo "$1: the window mapped was not its own" >&2; exit 1; }
@@ -73,7 +74,7 @@ measure() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   local us=$((${t1/./} - ${t0/./}))
-  echo "$((us / 1000)).$((us % 1000 / 100)) $((cpu / 1000000)).$((cpu / 100000 % 10)) $peak"
+  echo "$((us / 1000)).$((us % 1000 / 100)) $cpu $peak"
 }
 
 load=$(cut -d " " -f 1-3 /proc/loadavg)

@@ -4,8 +4,9 @@
 set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (context menus, standard buttons) in Russian.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-  libbenchmark-dev "$@")
+# libfontconfig-dev: the program reads the font configuration itself while starting.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libfontconfig-dev libgtest-dev
+  libgmock-dev libbenchmark-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

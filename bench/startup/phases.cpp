@@ -1,5 +1,6 @@
 // Where the start-up time goes, inside the process: the CPU time (all threads)
-// the process has used when main is entered, when the application is set up,
+// the process has used when main is entered, when the application is set up
+// (for Zentrolab: with the font configuration read alongside, as its main does),
 // when the window is built, when show() has sent the map request, and when
 // the first paint is done. Prints the five figures in ms and exits.
 //   startup_phases zentrolab
@@ -11,8 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "app/application_setup.h"
+#include "app/font_config_loader.h"
 #include "app/pages_dlg.h"
 #include "floor_window.h"
 
@@ -49,9 +52,14 @@ class FirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
   const double entered = CpuMs();
-  QApplication app(argc, argv);
   const bool ours = argc > 1 && std::strcmp(argv[1], "zentrolab") == 0;
-  if (ours) zl::PrepareApplication(app);
+  std::optional<zl::FontConfigLoader> fonts;  // as the program's main does
+  if (ours) fonts.emplace();
+  QApplication app(argc, argv);
+  if (ours) {
+    zl::PrepareApplication(app);
+    fonts->Wait();
+  }
   const double prepared = CpuMs();
 
   std::unique_ptr<QMainWindow> window;

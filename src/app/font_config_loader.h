@@ -1,0 +1,29 @@
+// Fontconfig reads its configuration (some fifty XML files) the first time any
+// text is measured: the largest single cost of starting. Nothing before the
+// window needs it, so a second thread reads it while the application connects
+// to the display.
+#pragma once
+
+#include <thread>
+
+namespace zl {
+
+class FontConfigLoader {
+ public:
+  // Starts reading; without a thread to spare, Qt reads it itself when first
+  // needed, as it would anyway.
+  FontConfigLoader();
+  ~FontConfigLoader();
+  FontConfigLoader(const FontConfigLoader&) = delete;
+  FontConfigLoader& operator=(const FontConfigLoader&) = delete;
+
+  // Waits until the configuration is read. Call it before the first text is
+  // measured: were Qt to start while this thread still reads, both would read
+  // it in full (fontconfig keeps the first and drops the other).
+  void Wait();
+
+ private:
+  std::thread reader_;
+};
+
+}  // namespace zl

@@ -1,4 +1,4 @@
-// Fontconfig reads its configuration (some fifty XML files) the first time any
+// Fontconfig reads its configuration (dozens of XML files) the first time any
 // text is measured: the largest single cost of starting. Nothing before the
 // window needs it, so a second thread reads it while the application connects
 // to the display.

@@ -56,10 +56,7 @@ int main(int argc, char* argv[]) {
   std::optional<zl::FontConfigLoader> fonts;  // as the program's main does
   if (ours) fonts.emplace();
   QApplication app(argc, argv);
-  if (ours) {
-    zl::PrepareApplication(app);
-    fonts->Wait();
-  }
+  if (ours) zl::PrepareApplication(app, *fonts);
   const double prepared = CpuMs();
 
   std::unique_ptr<QMainWindow> window;

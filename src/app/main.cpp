@@ -5,10 +5,9 @@
 #include "app/pages_dlg.h"
 
 int main(int argc, char* argv[]) {
-  zl::FontConfigLoader fonts;
+  zl::FontConfigLoader fonts;  // reads alongside the application's set-up
   QApplication app(argc, argv);
-  zl::PrepareApplication(app);
-  fonts.Wait();
+  zl::PrepareApplication(app, fonts);
   zl::TPagesDlg PagesDlg;
   PagesDlg.show();
   return app.exec();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text conversions against the C library on the same inputs: ParseValue
 // against strtold, FormatResult against snprintf("%.*Lf") with the decimals
 // the ladder chose for each value. The argument picks a group of inputs:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one keystroke in the page logic alone, on fake controls: from the
 // field's change to the last nested write.
 #include <benchmark/benchmark.h>

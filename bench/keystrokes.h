@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke on each page: the page prepared with inputs that compute, then
 // a field whose text alternates between two values that each give another
 // result, so every keystroke runs the page's calculation and its nested writes.

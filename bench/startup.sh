@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Zentrolab against the floor (bench/startup/floor.cpp: a bare Qt
 # Widgets window with as many widgets), both built Release in build-bench/.
 # Runs them alternately under Xvfb and prints, for each, the median and range of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one keystroke in the real window (offscreen): a key event sent to
 // the focused field, through the validator, the edit signal and the page's
 // calculation, to the last nested write. Painting comes later, from the event

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instrumented builds, each configured into its own build folder:
 #   ZENTROLAB_SANITIZE (g++): every library, test and the executable under
 #     AddressSanitizer and UndefinedBehaviorSanitizer (scripts/test-sanitized.sh).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets check, whichever driver feeds them: a broken property
 // prints what broke and aborts, which libFuzzer keeps as a crash and the replay
 // test reports as a failure.

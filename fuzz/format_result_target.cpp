@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatResult and FormatFixed on any ten-byte extended value (every encoding),
 // any ladder, any selector text and either state of the maximum-precision
 // switch. Input: bytes 0-9 the value; byte 10 the ladder (its low bits) and the

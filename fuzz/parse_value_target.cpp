@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseValue on any bytes. Beyond no crash and no undefined behaviour: the
 // only fault is the overflow of a value beyond the range, a value is never
 // NaN, and a leading space or plus sign changes nothing, while a leading minus

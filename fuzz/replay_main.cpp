@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target without libFuzzer, as a test of the normal build: every
 // file of its seed corpus, then a fixed number of pseudo-random inputs (seeds
 // with a few mutations, or fresh random bytes) drawn from a fixed seed, so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SplitRunTime on any ten-byte extended value. Beyond no crash and no undefined
 // behaviour: a run time whose ten-thousandths of an hour fit 64 bits splits;
 // anything else (beyond that range, infinite or NaN) is at most an invalid

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: writes the program's picture as the desktop menu's icons.
 //   make_icon svg FILE         scalable icon
 //   make_icon png SIZE FILE    SIZE x SIZE pixels, painted as the program does

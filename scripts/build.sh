@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into build/ (Ninja). Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."

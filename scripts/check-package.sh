@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the .deb into a fresh Debian root made with debootstrap, from the
 # apt sources this machine uses, and proves there that it installs, that its
 # desktop entry and AppStream data validate, and that the installed program

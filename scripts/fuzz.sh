@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for
 # the given number of seconds, one after the other, printing its execution
 # count. New inputs go to build-fuzz/corpus/<target>/ (the seeds in

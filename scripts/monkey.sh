@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long random walk of user actions over the real window (offscreen).
 # Usage: scripts/monkey.sh [actions] [seed]   (default 100000 actions, a new seed)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into build-pkg/ (Release, Debian's hardening flags)
 # and checks it: the icons agree with each other, the desktop entry and the
 # AppStream data validate, and lintian finds no error.

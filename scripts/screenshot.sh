@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the calculator under Xvfb and saves a PNG of every page into shots/,
 # then of a long result, a disabled field holding text and the About box.
 # Usage: scripts/screenshot.sh [output-folder]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Zentrolab needs to build and test; does nothing
 # when they are all present. Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds everything (libraries, executable, tests) with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs the
 # whole test suite there headless. Any finding fails its test: undefined

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how many widgets Zentrolab's window holds once shown, as
 // findChildren<QWidget*>() counts them; with --types, how many of each class.
 // Counted on screen, since a page not shown yet may still hold back the inner

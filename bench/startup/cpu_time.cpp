@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the CPU time, in ms, that process PID has used so far: all its
 // threads, those already ended included (the kernel's process CPU clock).
 //   cpu_time PID

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a bare Qt Widgets program shaped like Zentrolab's window
 // (floor_window.cpp), holding as many widgets as asked, so that its start-up is
 // the least this toolkit allows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the start-up time goes, inside the process: the CPU time (all threads)
 // the process has used when main is entered, when the application is set up
 // (for Zentrolab: with the font configuration read alongside, as its main does),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how many widgets of each class a window holds, to compare the mix of
 // Zentrolab's window with the floor's.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's picture as data: a resistor on a blue tile, drawn as filled
 // rectangles on a 32-unit grid. The window and About box icons are painted from
 // this table at run time; the SVG and PNG icons of the desktop menu are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of a value field: disabled, it takes the button-face colour and
 // keeps its text readable on it, in the palette's own tones so that a dark
 // desktop theme works as well as a light one.

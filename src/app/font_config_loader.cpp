@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/font_config_loader.h"
 
 #include <fontconfig/fontconfig.h>

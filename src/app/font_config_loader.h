@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fontconfig reads its configuration (dozens of XML files) the first time any
 // text is measured: the largest single cost of starting. Nothing before the
 // window needs it, so a second thread reads it while the application connects

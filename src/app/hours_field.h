@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hours field of the battery run time: a multi-line control that behaves as
 // a right-justified one-line value field. Enter inserts no line break, lines
 // never wrap, pasted line breaks are dropped, and it never selects its text on

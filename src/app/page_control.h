@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tabbed page control of the main window. Its tab bar's scroll arrows are
 // for the mouse only, so Tab never stops on them; and a page turned from the
 // keyboard (Ctrl+Tab, Ctrl+Shift+Tab) selects the text of the field that gets

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_table.h"
 
 #include <array>
@@ -12,8 +14,8 @@ namespace zl {
 namespace {
 
 template <class Page, class ReportText>
-PageEntry Entry(const Page& page, Sheet (*controls)(const Page&), void (*bind)(Form&, const Page&),
-                const ReportText& report) {
+PageEntry Entry(const Page& page, ControlList (*controls)(const Page&),
+                void (*bind)(Form&, const Page&), const ReportText& report) {
   return {page.sheet, page.tabCaption, [&page, controls] { return controls(page); },
           [&page, bind](Form& form) { bind(form, page); },
           [&report] { return BuildReport(report); }};
@@ -23,12 +25,12 @@ PageEntry Entry(const Page& page, Sheet (*controls)(const Page&), void (*bind)(F
 
 std::span<const PageEntry> PageTable() {
   static const std::array<PageEntry, 6> pages = {
-      Entry(kOhmPage, OhmSheet, BindOhmPage, kOhmReport),
-      Entry(kResistorPage, CombinationSheet, BindCombinationPage, kResistorReport),
-      Entry(kCapacitorPage, CombinationSheet, BindCombinationPage, kCapacitorReport),
-      Entry(kInductorPage, CombinationSheet, BindCombinationPage, kInductorReport),
-      Entry(kCoilPage, GroupSheet, BindGroupPage, kCoilReport),
-      Entry(kUsefulPage, GroupSheet, BindGroupPage, kUsefulReport),
+      Entry(kOhmPage, OhmControls, BindOhmPage, kOhmReport),
+      Entry(kResistorPage, CombinationControls, BindCombinationPage, kResistorReport),
+      Entry(kCapacitorPage, CombinationControls, BindCombinationPage, kCapacitorReport),
+      Entry(kInductorPage, CombinationControls, BindCombinationPage, kInductorReport),
+      Entry(kCoilPage, GroupControls, BindGroupPage, kCoilReport),
+      Entry(kUsefulPage, GroupControls, BindGroupPage, kUsefulReport),
   };
   return pages;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six calculator pages in tab order: for each, its tab, how its controls
 // are described, how its handlers are bound and its result report.
 #pragma once
@@ -6,8 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "calc/controls.h"
 #include "calc/form.h"
-#include "calc/sheet.h"
 #include "report/report.h"
 
 namespace zl {
@@ -15,7 +17,7 @@ namespace zl {
 struct PageEntry {
   std::string_view sheet;  // object name of the tab sheet
   std::string_view tabCaption;
-  std::function<Sheet()> controls;
+  std::function<ControlList()> controls;
   std::function<void(Form&)> bind;
   std::function<Report()> report;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pages_dlg.h"
 
 #include <QAbstractButton>
@@ -13,12 +15,12 @@
 
 #include "app/about_box.h"
 #include "app/app_icon.h"
+#include "app/control_builder.h"
 #include "app/hours_field.h"
 #include "app/page_control.h"
 #include "app/page_table.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
-#include "app/sheet_builder.h"
 #include "app/value_field.h"
 #include "report/report_file.h"
 
@@ -43,10 +45,10 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   setWindowIcon(AppIcon());
 
   const std::span<const PageEntry> table = PageTable();
-  std::vector<Sheet> sheets;
-  for (const PageEntry& page : table) sheets.push_back(page.controls());
+  std::vector<ControlList> controls;
+  for (const PageEntry& page : table) controls.push_back(page.controls());
   CaptionMetrics captions(*this);
-  scale_ = LayoutScale(captions, sheets);
+  scale_ = LayoutScale(captions, controls);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -64,7 +66,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
     auto* sheet = new QWidget;
     sheet->setObjectName(Q(table[i].sheet));
     pages_->addTab(sheet, Q(table[i].tabCaption));
-    BuildSheet(sheet, sheets[i], scale_, captions);
+    BuildControls(sheet, controls[i], scale_, captions);
   }
   pages_->setCurrentIndex(0);
 

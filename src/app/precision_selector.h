@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A precision selector: an editable drop-down of "0" to "6" that takes one
 // typed character. Making a drop-down editable costs about as much as building
 // a page's fields, so a selector that is not on screen yet becomes editable

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (a field's context menu, the standard buttons of message
 // boxes, the save dialog) in Russian, like every caption of the program,
 // whatever the user's locale.

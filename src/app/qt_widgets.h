@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form interface on real Qt widgets, found by object name. Program writes
 // block the widgets' signals: handlers run through zl::Form, never through Qt.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's style, wrapped so that the first window on screen loads
 // no image plugins. Reading an image file the usual way makes Qt load every
 // image plugin it has, to ask each whether it wants the file (gif, ico and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing limit of a value field applies to typing and pasting only: a text
 // may grow up to the limit, or stay as long as a longer text the program wrote.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line value field whose typing limit applies to typing and pasting
 // only: text written by the program may be longer and is never cut.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coil page: inductive reactance, impedance and quality factor.
 #include "calc/group_pages.h"
 #include "calc/program_wide.h"

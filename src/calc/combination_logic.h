@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor, capacitor and inductor pages: one compute handler and one mode
 // pair rule, applied to a page description.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor, capacitor and inductor pages: one description each, read by
 // the one page logic, the unit switch, the maintenance commands and the window.
 #pragma once
@@ -6,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/sheet.h"
+#include "calc/controls.h"
 
 namespace zl {
 
@@ -71,6 +73,6 @@ extern const CombinationPage kInductorPage;
 extern const std::array<const CombinationPage*, 3> kCombinationPages;
 
 // The page's controls in tab order, in their start state.
-Sheet CombinationSheet(const CombinationPage& page);
+ControlList CombinationControls(const CombinationPage& page);
 
 }  // namespace zl

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page logic's only view of the window.
 //
 // `Widgets` is raw access to the controls by object name: the window implements

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation groups of the coil page and the page of useful calculations:
 // one engine over the group descriptions.
 #pragma once

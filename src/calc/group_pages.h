@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coil page and the page of useful calculations: three independent
 // calculation groups each, described as data for the one group engine.
 #pragma once
@@ -6,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/sheet.h"
+#include "calc/controls.h"
 #include "fields/format.h"
 #include "fields/number.h"
 
@@ -98,6 +100,6 @@ extern const GroupPage kCoilPage;
 extern const GroupPage kUsefulPage;
 
 // The page's controls in tab order, in their start state.
-Sheet GroupSheet(const GroupPage& page);
+ControlList GroupControls(const GroupPage& page);
 
 }  // namespace zl

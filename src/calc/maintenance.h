@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maintenance commands of the four large pages, as four kinds of command
 // over lists of fields. Every write runs the page's compute handler, whose guard
 // decides by the focused button whether it computes.

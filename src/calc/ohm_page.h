@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ohm's law page: its controls and its eight modes, as data.
 #pragma once
 
@@ -5,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/sheet.h"
+#include "calc/controls.h"
 #include "fields/number.h"
 
 namespace zl {
@@ -65,6 +67,6 @@ struct OhmPage {
 extern const OhmPage kOhmPage;
 
 // The page's controls in tab order, in their start state.
-Sheet OhmSheet(const OhmPage& page);
+ControlList OhmControls(const OhmPage& page);
 
 }  // namespace zl

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binds a page's handlers to its controls by walking its description: every
 // change of a value field and the "Вычислить" button run the page's (or the
 // group's) compute handler; each mode box, mode pair, unit switch, maintenance

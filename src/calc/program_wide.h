@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls and texts that serve every page: the maximum-precision switch, the
 // hint and start text of every value field, and captions several pages share.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a result under the precision selector it is given and the
 // program-wide maximum-precision switch, both read afresh at every call.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit switch of a combination page: converts all eleven fields by exactly
 // 1000 and relabels the page.
 #pragma once

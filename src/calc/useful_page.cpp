@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page of useful calculations: battery run time, transistor current gain
 // and capacitive reactance.
 #include "calc/group_pages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number reduced once to the 19 decimal digits from which every fixed-point
 // or scientific text of it is cut, so that one value can be written with many
 // widths and decimals without scaling it again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the text of a value field and a number, and the decimals
 // ladders with which every result is turned back into text.
 #pragma once

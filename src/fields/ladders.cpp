@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result ladders as data: width and decimals of every step, walked by
 // FormatResult. The last step (below 1e-17, width 1, no decimals) is common to
 // all of them.

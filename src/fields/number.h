@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked extended-precision arithmetic: the x87 rules with the overflow,
 // division-by-zero and invalid-operation traps enabled. Underflow and inexact
 // results pass silently. No NaN ever exists in this system: every operation

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal scaling shared by parsing and formatting: powers of ten are the
 // extended values nearest to them, applied in up to three rounded steps.
 #pragma once

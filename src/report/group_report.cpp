@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reports of the coil page and the page of useful calculations: per group
 // a heading, the mode line of its radio buttons and a line per quantity.
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of each page: its description names the controls, and these
 // texts are the words the report writes around them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A result report as data: each line is a row of pieces joined directly, a
 // fixed text, the text of a value field as it stands, or a text chosen by which
 // check box or radio button is checked. The pages' reports are built from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report file: Windows-1251, every line ending in CR LF, no byte-order mark.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in Windows-1251, one byte per character; a character the code page
 // cannot hold is written as "?".
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test as the unprivileged user "nobody" when started as root, for whom
 # no permission can be withheld. Exits 77 (skipped) when there is nothing to
 # add: not root, or nobody cannot reach the test.

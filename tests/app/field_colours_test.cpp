@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of a disabled value field, computed from palettes alone.
 #include "app/field_colours.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard in the real window: Enter on buttons, page turns that select,
 // and keys that change nothing.
 #include <QApplication>

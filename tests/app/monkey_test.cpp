@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk of user actions over all six pages of the real window:
 // typing and pasting hostile texts, clicking every box, radio button and
 // button, the selectors, the tabs and the keyboard, saving the report into a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts come in Russian when its translations are installed, and in
 // English, with the program otherwise unchanged, when they are not.
 #include "app/qt_translation.h"

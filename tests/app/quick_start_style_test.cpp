@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick-start style draws exactly what its base draws, without loading
 // image plugins for a group box, and makes the menu bar's overflow icon only
 // when it is first drawn.

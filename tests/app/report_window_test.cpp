@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > "Сохранить результат" in the real window: the dialog, the file on
 // disk, cancelling, and failures that keep every file and the page.
 #include <sys/stat.h>

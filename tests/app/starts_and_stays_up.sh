@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zentrolab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program itself, started as a user starts it: it must come up (reading
 # the font configuration alongside) and keep running until it is closed.
 set -u

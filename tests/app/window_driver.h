@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window the way a user does: clicks that give focus,
 // typed keys, and the error box replaced by a recorder.
 #pragma once

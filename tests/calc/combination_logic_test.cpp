@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor, capacitor and inductor pages: one compute handler and one mode
 // pair rule, checked on each page through its own controls.
 #include <gtest/gtest.h>
@@ -11,8 +13,8 @@
 namespace zl {
 namespace {
 
-using testing::CombinationControls;
-using testing::kCombinationControls;
+using testing::CombinationUnderTest;
+using testing::kCombinationsUnderTest;
 using testing::PagesHarness;
 using Writes = std::vector<std::string>;
 
@@ -64,7 +66,7 @@ const RuleCase kRuleCases[] = {
 };
 
 TEST(CombinationPages, RulesComputeTheTotalOrElementOne) {
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     for (const RuleCase& c : kRuleCases) {
       SCOPED_TRACE(std::string(page.page) + ": " + c.what + " (" + c.first + ", " + c.second +
                    ", total " + c.total + ")");
@@ -83,7 +85,7 @@ TEST(CombinationPages, RulesComputeTheTotalOrElementOne) {
 }
 
 TEST(CombinationPages, OnlyInfiniteElementsInTheReciprocalRuleReportDivisionByZero) {
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     SCOPED_TRACE(page.page);
     PagesHarness h;
     h.Set({{page.first, "1e6000"}, {page.second, "-1"}});
@@ -109,7 +111,7 @@ TEST(CombinationPages, AllTenElementsTakePart) {
       {Rule::kReciprocal, Computes::kFirstElement, "1", "10.000"},
       {Rule::kAdditive, Computes::kFirstElement, "100", "10.000"},
   };
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(page.page) + ", total " + c.total);
       PagesHarness h;
@@ -126,7 +128,7 @@ TEST(CombinationPages, AllTenElementsTakePart) {
 }
 
 TEST(CombinationPages, OnlyTheAdditiveBoxSelectsTheRule) {
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     for (bool both : {false, true}) {  // states the mode pair never leaves, set directly
       SCOPED_TRACE(std::string(page.page) + (both ? ": both boxes checked" : ": neither"));
       PagesHarness h;
@@ -140,7 +142,7 @@ TEST(CombinationPages, OnlyTheAdditiveBoxSelectsTheRule) {
 }
 
 TEST(CombinationPages, FocusOfTheGuardedMaintenanceButtonsStopsTheComputation) {
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     std::vector<std::pair<std::string_view, const char*>> cases;  // focus, total afterwards
     for (std::string_view button : page.guardedButtons) cases.push_back({button, "0."});
     cases.push_back({page.unguardedButton, "50.000"});
@@ -157,7 +159,7 @@ TEST(CombinationPages, FocusOfTheGuardedMaintenanceButtonsStopsTheComputation) {
 }
 
 TEST(CombinationPages, InputLockLetsOnlyTheComputeButtonCalculate) {
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     SCOPED_TRACE(page.page);
     PagesHarness h;
     h.Click(page.inputLock);
@@ -170,7 +172,7 @@ TEST(CombinationPages, InputLockLetsOnlyTheComputeButtonCalculate) {
 }
 
 TEST(CombinationPages, ModePairKeepsExactlyOneBoxCheckedAndComputesNothing) {
-  for (const CombinationControls& page : kCombinationControls) {
+  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
     SCOPED_TRACE(page.page);
     PagesHarness h;
     h.Set({{page.first, "100"}, {page.second, "100"}, {page.total, "50.000"}});

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls as plain maps, for driving the page logic without a window.
 #pragma once
 
@@ -7,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/controls.h"
 #include "calc/form.h"
-#include "calc/sheet.h"
 
 namespace zl::testing {
 
@@ -38,9 +40,9 @@ class FakeWidgets : public Widgets {
   }
   bool Enabled(std::string_view name) const { return disabled.count(name) == 0; }
 
-  // The controls of a sheet in their start state, as the window creates them.
-  void Start(const Sheet& sheet) {
-    for (const Control& control : sheet) {
+  // The controls of a page in their start state, as the window creates them.
+  void Start(const ControlList& controls) {
+    for (const Control& control : controls) {
       if (control.name.empty()) continue;
       texts[control.name] = control.text;
       if (control.checked) checked.insert(control.name);

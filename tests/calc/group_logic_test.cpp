@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation groups of the coil page and the page of useful calculations:
 // one engine, checked as one table of cases over all six groups.
 #include "calc/group_logic.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maintenance buttons of the four large pages and how their writes meet
 // auto-calculation.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ohm's law page: the compute handler's guard, its eight modes, and the
 // mode check boxes.
 #include <gtest/gtest.h>

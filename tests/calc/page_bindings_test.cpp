@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the handlers are bound: which controls start a calculation and which do not.
 #include "calc/page_bindings.h"
 

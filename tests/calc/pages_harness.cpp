@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages_harness.h"
 
 #include "calc/combination_pages.h"
@@ -8,14 +10,14 @@
 namespace zl::testing {
 
 PagesHarness::PagesHarness() {
-  widgets.Start(OhmSheet(kOhmPage));
+  widgets.Start(OhmControls(kOhmPage));
   BindOhmPage(form, kOhmPage);
   for (const CombinationPage* page : kCombinationPages) {
-    widgets.Start(CombinationSheet(*page));
+    widgets.Start(CombinationControls(*page));
     BindCombinationPage(form, *page);
   }
   for (const GroupPage* page : {&kCoilPage, &kUsefulPage}) {
-    widgets.Start(GroupSheet(*page));
+    widgets.Start(GroupControls(*page));
     BindGroupPage(form, *page);
   }
 }
@@ -52,7 +54,7 @@ std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::st
   return writes;
 }
 
-const std::vector<CombinationControls> kCombinationControls = {
+const std::vector<CombinationUnderTest> kCombinationsUnderTest = {
     {.page = "resistors",
      .compute = "Button1",
      .first = "Edit1",

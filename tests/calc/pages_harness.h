@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six pages in their start state on fake widgets, driven as the window
 // drives them: a user's edit or click gives the control the focus, the
 // control shows its new text or state, then the form runs the bound handler.
@@ -41,7 +43,7 @@ std::vector<std::string> Names(std::string_view prefix, int first, int last);
 std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::string_view text);
 
 // The controls of one combination page that the tests drive.
-struct CombinationControls {
+struct CombinationUnderTest {
   std::string_view page;  // for failure messages
   std::string_view compute;
   std::string_view first;             // element 1
@@ -56,6 +58,6 @@ struct CombinationControls {
   std::string_view unguardedButton;  // the maintenance button outside the focus guard
 };
 
-extern const std::vector<CombinationControls> kCombinationControls;
+extern const std::vector<CombinationUnderTest> kCombinationsUnderTest;
 
 }  // namespace zl::testing

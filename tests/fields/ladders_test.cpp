@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results of the pages as they format them: inputs are computed in extended
 // precision with the checked operations, as the pages compute them.
 #include <gtest/gtest.h>

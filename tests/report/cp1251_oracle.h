@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 bytes by glibc's iconv: an encoder independent of the one the
 // program uses, to state the bytes a test expects.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's bytes for each page in chosen states: Windows-1251, every line
 // ending in CR LF, no byte-order mark. Expected bytes come from iconv, an
 // encoder the program does not use, and once spelled out byte by byte.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which line each mode control names, which one wins when several are checked,
 // and how line breaks inside a line split it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251: every character of the code page in its own byte, anything
 // else as "?", one per character.
 #include "report/windows1251.h"

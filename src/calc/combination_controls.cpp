@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/combination_pages.h"
+#include "calc/control_writer.h"
 #include "calc/program_wide.h"
-#include "calc/sheet_writer.h"
 
 namespace zl {
 namespace {
@@ -11,9 +13,9 @@ constexpr int kBoxWidth = 196;
 
 }  // namespace
 
-Sheet CombinationSheet(const CombinationPage& page) {
-  Sheet sheet;
-  const SheetWriter on(sheet);
+ControlList CombinationControls(const CombinationPage& page) {
+  ControlList controls;
+  const ControlWriter on(controls);
   const CombinationOffsets& at = page.offsets;
   // Tab order: elements, total, boxes top to bottom, buttons top to bottom.
   for (int i = 0; i < 10; ++i) {
@@ -44,7 +46,7 @@ Sheet CombinationSheet(const CombinationPage& page) {
           {page.correctButton, kCorrectCaption},
       },
       222, 135);
-  return sheet;
+  return controls;
 }
 
 }  // namespace zl

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/control_writer.h"
 #include "calc/group_pages.h"
 #include "calc/program_wide.h"
-#include "calc/sheet_writer.h"
 
 namespace zl {
 namespace {
@@ -9,9 +11,9 @@ namespace {
 constexpr int kLabelDrop = 4;
 constexpr int kUnitGap = 3;
 
-void WriteGroup(const SheetWriter& page, const CalcGroup& group) {
+void WriteGroup(const ControlWriter& page, const CalcGroup& group) {
   page.Group(group.box, group.caption, group.place);
-  const SheetWriter in = page.Inside(group.box);
+  const ControlWriter in = page.Inside(group.box);
   for (const GroupField& f : group.fields) {
     const int labelY = f.place.y + kLabelDrop;
     if (!f.caption.empty()) {
@@ -33,21 +35,21 @@ void WriteGroup(const SheetWriter& page, const CalcGroup& group) {
 
 }  // namespace
 
-Sheet GroupSheet(const GroupPage& page) {
-  Sheet sheet;
-  const SheetWriter on(sheet);
+ControlList GroupControls(const GroupPage& page) {
+  ControlList controls;
+  const ControlWriter on(controls);
   for (const CalcGroup& group : page.groups) WriteGroup(on, group);
 
   if (!page.selectorFrame.empty()) {
     on.Group(page.selectorFrame, kDecimalsCaption, page.framePlace, kSelectorHint);
   }
-  const SheetWriter selectors = on.Inside(page.selectorFrame);  // the page when there is no frame
+  const ControlWriter selectors = on.Inside(page.selectorFrame);  // the page when there is no frame
   for (const SelectorPlace& s : page.selectors) {
     selectors.Label({}, s.label, s.labelX, s.place.y + kLabelDrop, s.place.x - s.labelX, s.selector,
                     s.labelHint);
     selectors.Selector(s.selector, s.place, kSelectorHint);
   }
-  return sheet;
+  return controls;
 }
 
 }  // namespace zl

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates a page's controls from its description, at the positions of the
 // 96-dpi layout scaled by one factor so that larger fonts never clip a caption.
 #pragma once
@@ -9,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "calc/sheet.h"
+#include "calc/controls.h"
 
 namespace zl {
 
@@ -36,9 +38,10 @@ class CaptionMetrics {
 };
 
 // Builds the controls on `page` in the order given, which is the tab order.
-void BuildSheet(QWidget* page, const Sheet& sheet, double scale, CaptionMetrics& captions);
+void BuildControls(QWidget* sheet, const ControlList& controls, double scale,
+                   CaptionMetrics& captions);
 
-// The factor that lets the captions fit the room the sheets give them (at least 1).
-double LayoutScale(CaptionMetrics& captions, std::span<const Sheet> sheets);
+// The factor that lets the captions fit the room the pages give them (at least 1).
+double LayoutScale(CaptionMetrics& captions, std::span<const ControlList> pages);
 
 }  // namespace zl

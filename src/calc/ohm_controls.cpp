@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/control_writer.h"
 #include "calc/ohm_page.h"
 #include "calc/program_wide.h"
-#include "calc/sheet_writer.h"
 
 namespace zl {
 namespace {
@@ -9,9 +11,9 @@ constexpr int kTypingLimit = 27;
 
 }  // namespace
 
-Sheet OhmSheet(const OhmPage& page) {
-  Sheet sheet;
-  const SheetWriter on(sheet);
+ControlList OhmControls(const OhmPage& page) {
+  ControlList controls;
+  const ControlWriter on(controls);
   const OhmMode& start = page.Mode(page.startMode);
   for (int q = kU; q <= kP; ++q) {
     const OhmField& f = page.fields[q];
@@ -38,10 +40,10 @@ Sheet OhmSheet(const OhmPage& page) {
       223, 62);
 
   on.Group(page.selectorGroup, kDecimalsCaption, {248, 173, 120, 41}, page.selectorHint);
-  const SheetWriter group = on.Inside(page.selectorGroup);
+  const ControlWriter group = on.Inside(page.selectorGroup);
   group.Label(page.selectorLabel, page.selectorLabelText, 20, 18, 49, page.selector);
   group.Selector(page.selector, {69, 14, 30, 21}, page.selectorHint);
-  return sheet;
+  return controls;
 }
 
 }  // namespace zl

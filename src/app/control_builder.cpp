@@ -1,4 +1,6 @@
-#include "app/sheet_builder.h"
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/control_builder.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -43,8 +45,8 @@ class Builder {
   Builder(QWidget* page, double scale, CaptionMetrics& captions)
       : page_(page), scale_(scale), captions_(captions) {}
 
-  void Build(const Sheet& sheet) {
-    for (const Control& c : sheet) Place(Create(c), c);
+  void Build(const ControlList& controls) {
+    for (const Control& c : controls) Place(Create(c), c);
     // Buddies are listed before their fields, so they are set once all exist.
     for (const auto& [label, buddy] : buddies_) label->setBuddy(page_->findChild<QWidget*>(buddy));
   }
@@ -196,14 +198,15 @@ double CaptionMetrics::Decoration(ControlKind kind) const {
   }
 }
 
-void BuildSheet(QWidget* page, const Sheet& sheet, double scale, CaptionMetrics& captions) {
-  Builder(page, scale, captions).Build(sheet);
+void BuildControls(QWidget* sheet, const ControlList& controls, double scale,
+                   CaptionMetrics& captions) {
+  Builder(sheet, scale, captions).Build(controls);
 }
 
-double LayoutScale(CaptionMetrics& captions, std::span<const Sheet> sheets) {
+double LayoutScale(CaptionMetrics& captions, std::span<const ControlList> pages) {
   double scale = std::max(1.0, captions.TextHeight() / 13.0);  // the layout's text height
-  for (const Sheet& sheet : sheets) {
-    for (const Control& c : sheet) {
+  for (const ControlList& controls : pages) {
+    for (const Control& c : controls) {
       const int room = CaptionRoom(c);
       if (room <= 0) continue;
       const double needed = captions.Width(Q(c.text)) + captions.Decoration(c.kind);

@@ -1,4 +1,6 @@
-// Appends controls to a sheet in tab order, with the conventions every page
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Appends controls to a page's list in tab order, with the conventions every page
 // shares: value fields start at "0." with the common hint, selectors at "3".
 #pragma once
 
@@ -7,17 +9,17 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/sheet.h"
+#include "calc/controls.h"
 
 namespace zl {
 
-class SheetWriter {
+class ControlWriter {
  public:
-  explicit SheetWriter(Sheet& sheet, std::string_view parent = {})
-      : sheet_(sheet), parent_(parent) {}
+  explicit ControlWriter(ControlList& controls, std::string_view parent = {})
+      : controls_(controls), parent_(parent) {}
 
   // The same conventions for the controls of a group box (listed after it).
-  SheetWriter Inside(std::string_view group) const { return SheetWriter(sheet_, group); }
+  ControlWriter Inside(std::string_view group) const { return ControlWriter(controls_, group); }
 
   void Group(std::string_view name, std::string_view caption, Place place,
              std::string_view hint = {}) const;
@@ -39,7 +41,7 @@ class SheetWriter {
  private:
   Control& Add(ControlKind kind, std::string_view name, std::string_view text, Place place) const;
 
-  Sheet& sheet_;
+  ControlList& controls_;
   std::string parent_;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page's controls as data, in tab order: what the window creates, where it
 // places it, and the state it starts in. The window builds every page from
 // such a list; the tests start their fake controls from the same lists.
@@ -41,6 +43,6 @@ struct Control {
   std::string buddy = {};  // caption labels: the field they name
 };
 
-using Sheet = std::vector<Control>;
+using ControlList = std::vector<Control>;
 
 }  // namespace zl

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Zentrolab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/control_writer.h"
+
+#include "calc/program_wide.h"
+
+namespace zl {
+
+Control& ControlWriter::Add(ControlKind kind, std::string_view name, std::string_view text,
+                            Place place) const {
+  return controls_.emplace_back(Control{.kind = kind,
+                                        .name = std::string(name),
+                                        .text = std::string(text),
+                                        .place = place,
+                                        .parent = parent_});
+}
+
+void ControlWriter::Group(std::string_view name, std::string_view caption, Place place,
+                          std::string_view hint) const {
+  Add(ControlKind::kGroup, name, caption, place).hint = hint;
+}
+
+void ControlWriter::Label(std::string_view name, std::string_view text, int x, int y, int room,
+                          std::string_view buddy, std::string_view hint) const {
+  Control& label = Add(ControlKind::kLabel, name, text, {x, y, room, 0});
+  label.buddy = buddy;
+  label.hint = hint;
+}
+
+void ControlWriter::Field(std::string_view name, Place place, int typingLimit, bool enabled) const {
+  Control& field = Add(ControlKind::kField, name, kInitialFieldText, place);
+  field.hint = kValueFieldHint;
+  field.typingLimit = typingLimit;
+  field.enabled = enabled;
+}
+
+void ControlWriter::HoursField(std::string_view name, Place place, int typingLimit) const {
+  Control& field = Add(ControlKind::kHoursField, name, kInitialFieldText, place);
+  field.hint = kValueFieldHint;
+  field.typingLimit = typingLimit;
+}
+
+void ControlWriter::CheckBox(std::string_view name, std::string_view caption, Place place,
+                             bool checked, std::string_view hint) const {
+  Control& box = Add(ControlKind::kCheckBox, name, caption, place);
+  box.checked = checked;
+  box.hint = hint;
+}
+
+void ControlWriter::Radio(std::string_view name, std::string_view caption, Place place,
+                          bool checked) const {
+  Add(ControlKind::kRadio, name, caption, place).checked = checked;
+}
+
+void ControlWriter::Button(std::string_view name, std::string_view caption, Place place,
+                           std::string_view hint, bool visible) const {
+  Control& button = Add(ControlKind::kButton, name, caption, place);
+  button.hint = hint;
+  button.visible = visible;
+}
+
+void ControlWriter::ButtonColumn(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> buttons, int x,
+    int top) const {
+  for (const auto& [name, caption] : buttons) {
+    Button(name, caption, {x, top, 171, 22});
+    top += 21;
+  }
+}
+
+void ControlWriter::Selector(std::string_view name, Place place, std::string_view hint) const {
+  Add(ControlKind::kSelector, name, kSelectorStartText, place).hint = hint;
+}
+
+}  // namespace zl

@@ -28,10 +28,6 @@ void Form::SetChecked(std::string_view name, bool checked) {
   Run(clickHandlers_, name);
 }
 
-bool Form::HasChangeHandler(std::string_view name) const {
-  return changeHandlers_.find(name) != changeHandlers_.end();
-}
-
 bool Form::HasClickHandler(std::string_view name) const {
   return clickHandlers_.find(name) != clickHandlers_.end();
 }

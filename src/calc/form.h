@@ -54,7 +54,6 @@ class Form {
   void UserChanged(std::string_view name) const { Run(changeHandlers_, name); }
   void UserClicked(std::string_view name) const { Run(clickHandlers_, name); }
 
-  bool HasChangeHandler(std::string_view name) const;
   bool HasClickHandler(std::string_view name) const;
 
  private:

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/combination_logic.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
+#include "calc/auto_calculation_guard.h"
 #include "calc/result_text.h"
 #include "fields/number.h"
 
@@ -13,12 +13,6 @@ namespace zl {
 namespace {
 
 using Elements = std::array<Number, 10>;
-
-Number SumLeftToRight(std::span<const Number> values) {
-  Number sum = values.front();
-  for (Number x : values.subspan(1)) sum = Add(sum, x);
-  return sum;
-}
 
 // Sum of 1/x over the positive values only: every reciprocal is of a positive value.
 Number SumOfPositiveReciprocals(std::span<const Number> values) {
@@ -71,10 +65,10 @@ void ComputeCombination(Form& form, const CombinationPage& page) {
   for (size_t i = 0; i < e.size(); ++i) e[i] = form.Value(page.elements[i]);
   const Number total = form.Value(page.total);
 
-  if (std::ranges::any_of(page.guardButtons, [&](auto b) { return form.HasFocus(b); })) return;
-  // The sum guard counts element 1 too, even when element 1 is the value to compute.
-  if (!(SumLeftToRight(e) > 0)) return;
-  if (form.Checked(page.inputLock) && !form.HasFocus(page.computeButton)) return;
+  // The sum is of elements 1 to 10, element 1 too even when it is the value to
+  // compute; the total never counts.
+  if (!AutoCalculationAllowed(form, page.guardButtons, e, page.inputLock, page.computeButton))
+    return;
 
   // The reciprocal-rule box is never read: the additive box alone decides.
   if (form.Checked(page.additiveBox)) {

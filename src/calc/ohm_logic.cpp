@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/ohm_logic.h"
 
-#include <algorithm>
-
+#include "calc/auto_calculation_guard.h"
 #include "calc/result_text.h"
 
 namespace zl {
@@ -12,10 +11,9 @@ void ComputeOhm(Form& form, const OhmPage& page) {
   OhmValues v;  // working copies: a later mode sees an earlier mode's unrounded result
   for (int q = kU; q <= kP; ++q) v[q] = form.Value(page.fields[q].edit);
 
-  if (std::ranges::any_of(page.guardButtons, [&](auto b) { return form.HasFocus(b); })) return;
-  // Every field counts, the result field and the disabled one too.
-  if (!(Add(Add(Add(v[kU], v[kI]), v[kR]), v[kP]) > 0)) return;
-  if (form.Checked(page.inputLock) && !form.HasFocus(page.computeButton)) return;
+  // The sum is U + I + R + P: the result field and the disabled one count too.
+  if (!AutoCalculationAllowed(form, page.guardButtons, v, page.inputLock, page.computeButton))
+    return;
 
   for (const OhmMode& mode : page.modes) {
     if (!form.Checked(mode.box)) continue;

@@ -61,7 +61,6 @@ const CombinationPage kResistorPage{
     .altUnit = "кОм",
     .checkingDivides = true,
     .totalUnitLabelFirst = true,
-    .additiveMeansSeries = true,
     .offsets = {23, 1, 163, 191, 10, 395},
 };
 
@@ -100,7 +99,6 @@ const CombinationPage kCapacitorPage{
     .altUnit = "мкФ",
     .checkingDivides = true,
     .totalUnitLabelFirst = false,
-    .additiveMeansSeries = false,
     .offsets = {22, 1, 162, 190, 10, 396},
 };
 
@@ -139,7 +137,6 @@ const CombinationPage kInductorPage{
     .altUnit = "мГн",
     .checkingDivides = false,
     .totalUnitLabelFirst = true,
-    .additiveMeansSeries = true,
     .offsets = {23, 3, 163, 191, 9, 396},
 };
 

@@ -58,7 +58,6 @@ struct CombinationPage {
   std::string_view altUnit;   // unit while it is checked
   bool checkingDivides;       // checking divides by 1000 (else multiplies)
   bool totalUnitLabelFirst;   // the switch relabels the total's unit label first
-  bool additiveMeansSeries;   // only the report's heading depends on it
   CombinationOffsets offsets;
 
   std::string ElementCaption(int index) const;                // 1-based: "R1"

@@ -20,30 +20,27 @@ std::string WithSpace(std::string_view unit) {
 
 const CombinationReportText kResistorReport{
     .page = kResistorPage,
-    .seriesHeading = "Последовательное соединение резисторов:",
-    .parallelHeading = "Параллельное соединение резисторов:",
+    .additiveHeading = "Последовательное соединение резисторов:",
+    .reciprocalHeading = "Параллельное соединение резисторов:",
 };
 
 const CombinationReportText kCapacitorReport{
     .page = kCapacitorPage,
-    .seriesHeading = "Последовательное соединение конденсаторов:",
-    .parallelHeading = "Параллельное соединение конденсаторов:",
+    // Capacitances add up in parallel.
+    .additiveHeading = "Параллельное соединение конденсаторов:",
+    .reciprocalHeading = "Последовательное соединение конденсаторов:",
 };
 
 const CombinationReportText kInductorReport{
     .page = kInductorPage,
-    .seriesHeading = "Последовательное соединение катушек индуктивности:",
-    .parallelHeading = "Параллельное соединение катушек индуктивности:",
+    .additiveHeading = "Последовательное соединение катушек индуктивности:",
+    .reciprocalHeading = "Параллельное соединение катушек индуктивности:",
 };
 
 Report BuildReport(const CombinationReportText& text) {
   const CombinationPage& page = text.page;
-  const std::string_view additive =
-      page.additiveMeansSeries ? text.seriesHeading : text.parallelHeading;
-  const std::string_view reciprocal =
-      page.additiveMeansSeries ? text.parallelHeading : text.seriesHeading;
-  Report report = {ReportLine{
-      CheckedText{{{page.additiveBox, std::string(additive)}}, std::string(reciprocal)}}};
+  Report report = {ReportLine{CheckedText{{{page.additiveBox, std::string(text.additiveHeading)}},
+                                          std::string(text.reciprocalHeading)}}};
 
   const CheckedText unit{{{page.unitSwitch, WithSpace(page.altUnit)}}, WithSpace(page.baseUnit)};
   auto valueLine = [&](std::string caption, std::string_view field) {

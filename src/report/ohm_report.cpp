@@ -9,27 +9,24 @@ namespace zl {
 
 const OhmReportText kOhmReport{
     .page = kOhmPage,
+    // In the order of their numbers: the page evaluates 18 and 19 before 11 and 12.
+    .headingBoxes = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox11", "CheckBox12",
+                     "CheckBox18", "CheckBox19"},
     .values = {{
-        {"U = ", " Вольт"},
-        {"I = ", " Ампер"},
-        {"R = ", " Ом"},
-        {"P = ", " Ватт"},
+        {"Edit12", "U = ", " Вольт"},
+        {"Edit13", "I = ", " Ампер"},
+        {"Edit14", "R = ", " Ом"},
+        {"Edit15", "P = ", " Ватт"},
     }},
-    // The boxes in the order of their numbers, 6 to 9, 11, 12, 18, 19; the
-    // page evaluates 18 and 19 before 11 and 12.
-    .headingOrder = {0, 1, 2, 3, 6, 7, 4, 5},
 };
 
 Report BuildReport(const OhmReportText& text) {
-  const OhmPage& page = text.page;
   CheckedText heading;
-  for (int index : text.headingOrder) {
-    const OhmMode& mode = page.modes.at(index);
-    heading.options.push_back({mode.box, std::string(mode.caption) + ":"});
-  }
+  for (std::string_view box : text.headingBoxes)
+    heading.options.push_back({box, std::string(text.page.Mode(box).caption) + ":"});
   Report report = {ReportLine{heading}};
-  for (OhmQuantity q : {kU, kI, kR, kP})
-    report.push_back(ValueLine(text.values[q].label, page.fields[q].edit, text.values[q].unit));
+  for (const ValueWords& value : text.values)
+    report.push_back(ValueLine(value.label, value.field, value.unit));
   return report;
 }
 

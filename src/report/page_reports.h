@@ -15,7 +15,9 @@
 
 namespace zl {
 
-struct LabelAndUnit {
+// The line of a value field: the label, the field's text, the unit.
+struct ValueWords {
+  std::string_view field;
   std::string_view label;  // ends with " = "
   std::string_view unit;   // begins with a space; empty: none
 };
@@ -23,30 +25,29 @@ struct LabelAndUnit {
 // Heading: the caption of the checked mode box and a colon; then U, I, R, P.
 struct OhmReportText {
   const OhmPage& page;
-  std::array<LabelAndUnit, 4> values;  // indexed by OhmQuantity
-  // The mode boxes as the report tests them, as indices into the page's
-  // modes: the last checked one names the heading.
-  std::array<int, 8> headingOrder;
+  // The mode boxes as the report tests them: the last checked one names the heading.
+  std::array<std::string_view, 8> headingBoxes;
+  std::array<ValueWords, 4> values;
 };
 
 // Heading by the additive box, then elements 1 to 10 and the total, each with
 // the unit the unit switch selects.
 struct CombinationReportText {
   const CombinationPage& page;
-  std::string_view seriesHeading;
-  std::string_view parallelHeading;
+  std::string_view additiveHeading;    // while the additive box is checked
+  std::string_view reciprocalHeading;  // otherwise
 };
 
 struct ModeLine {
-  int radio;  // index into the group's radio buttons
+  std::string_view radio;
   std::string_view text;
 };
 
 // A group's section: heading, mode line, one line per quantity.
 struct GroupReportSection {
   std::string_view heading;
-  std::vector<ModeLine> modes;       // as tested: the last checked one is written
-  std::vector<LabelAndUnit> values;  // one per quantity of the group, in order
+  std::vector<ModeLine> modes;     // as tested: the last checked one is written
+  std::vector<ValueWords> values;  // one per quantity of the group; the run time by its hours
 };
 
 // The groups' sections, top to bottom, with an empty line between them.

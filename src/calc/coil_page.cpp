@@ -60,7 +60,7 @@ const GroupPage kCoilPage{
             .clearPlace = {390, 37, 28, 22},
             .computeButton = "Button22",
             .selector = "ComboBox1Is",
-            .quantities = {{"Edit29"}, {"Edit38"}, {"Edit39"}},
+            .selectorPlace = {"f, L, XL:", "", 8, {46, 16, 30, 21}},
             .rows = {{"RadioButton11",
                       {reactance::kF, reactance::kL},
                       reactance::XL,
@@ -77,7 +77,6 @@ const GroupPage kCoilPage{
                       reactance::kF,
                       &kCoilLadder}},
             .defaultRow = 0,
-            .cleared = {"Edit29", "Edit38", "Edit39"},
         },
         {
             .box = "GroupBox5",
@@ -101,7 +100,7 @@ const GroupPage kCoilPage{
             .clearPlace = {390, 37, 28, 22},
             .computeButton = "Button24",
             .selector = "ComboBox2Ps",
-            .quantities = {{"Edit40"}, {"Edit41"}, {"Edit42"}},
+            .selectorPlace = {"R, XL, Z:", "", 104, {146, 16, 30, 21}},
             .rows = {{"RadioButton13",
                       {impedance::kXL, impedance::kZ},
                       impedance::R,
@@ -118,7 +117,6 @@ const GroupPage kCoilPage{
                       impedance::kXL,
                       &kCoilLadder}},
             .defaultRow = 0,
-            .cleared = {"Edit40", "Edit41", "Edit42"},
         },
         {
             .box = "GroupBox6",
@@ -138,7 +136,7 @@ const GroupPage kCoilPage{
             .clearPlace = {390, 58, 28, 22},
             .computeButton = "Button26",
             .selector = "ComboBox3Dc",
-            .quantities = {{"Edit43"}, {"Edit44"}, {"Edit45"}, {"Edit46"}},
+            .selectorPlace = {"f, L, Q, R:", "", 204, {248, 16, 30, 21}},
             .rows = {{"RadioButton16",
                       {quality::kL, quality::kQ, quality::kR},
                       quality::F,
@@ -160,14 +158,10 @@ const GroupPage kCoilPage{
                       quality::kR,
                       &kCoilLadder}},
             .defaultRow = 0,
-            .cleared = {"Edit43", "Edit44", "Edit45", "Edit46"},
         },
     }},
     .selectorFrame = "GroupBox7",
     .framePlace = {3, 210, 422, 44},
-    .selectors = {{{"ComboBox1Is", "f, L, XL:", "", 8, {46, 16, 30, 21}},
-                   {"ComboBox2Ps", "R, XL, Z:", "", 104, {146, 16, 30, 21}},
-                   {"ComboBox3Dc", "f, L, Q, R:", "", 204, {248, 16, 30, 21}}}},
 };
 
 }  // namespace zl

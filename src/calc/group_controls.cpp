@@ -19,7 +19,7 @@ void WriteGroup(const ControlWriter& page, const CalcGroup& group) {
     if (!f.caption.empty()) {
       in.Label({}, f.caption, f.captionX, labelY, f.place.x - f.captionX, f.name, f.captionHint);
     }
-    if (f.hours) {
+    if (f.runTimeHours) {
       in.HoursField(f.name, f.place, f.typingLimit);
     } else {
       in.Field(f.name, f.place, f.typingLimit);
@@ -33,6 +33,13 @@ void WriteGroup(const ControlWriter& page, const CalcGroup& group) {
   in.Button(group.computeButton, kComputeCaption, {0, 0, 75, 25}, {}, false);
 }
 
+void WriteSelector(const ControlWriter& row, const CalcGroup& group) {
+  const SelectorPlace& at = group.selectorPlace;
+  row.Label({}, at.label, at.labelX, at.place.y + kLabelDrop, at.place.x - at.labelX,
+            group.selector, at.labelHint);
+  row.Selector(group.selector, at.place, kSelectorHint);
+}
+
 }  // namespace
 
 ControlList GroupControls(const GroupPage& page) {
@@ -44,11 +51,7 @@ ControlList GroupControls(const GroupPage& page) {
     on.Group(page.selectorFrame, kDecimalsCaption, page.framePlace, kSelectorHint);
   }
   const ControlWriter selectors = on.Inside(page.selectorFrame);  // the page when there is no frame
-  for (const SelectorPlace& s : page.selectors) {
-    selectors.Label({}, s.label, s.labelX, s.place.y + kLabelDrop, s.place.x - s.labelX, s.selector,
-                    s.labelHint);
-    selectors.Selector(s.selector, s.place, kSelectorHint);
-  }
+  for (const CalcGroup& group : page.groups) WriteSelector(selectors, group);
   return controls;
 }
 

@@ -20,25 +20,6 @@ inline constexpr Number kTwoPi = 0xC.90FDAA22168C235p-1L;
 // A group's numbers, indexed by its quantities.
 using GroupValues = std::array<Number, 4>;
 
-// What a group computes with: one value field, or the battery's run time,
-// entered and shown as whole hours, minutes and seconds in three fields.
-struct Quantity {
-  std::string_view field;         // for the run time: the hours field
-  std::string_view minutes = {};  // the run time only
-  std::string_view seconds = {};
-
-  bool IsRunTime() const { return !minutes.empty(); }
-};
-
-// One direction of a group: what its radio button chooses to compute.
-struct GroupRow {
-  std::string_view radio;
-  std::vector<int> positive;  // quantities that must be > 0 to compute
-  Number (*formula)(const GroupValues&);
-  int result;            // the quantity computed
-  const Ladder* ladder;  // the run time is split instead
-};
-
 // A value field with the caption label on its left and the unit label on its right.
 struct GroupField {
   std::string_view name;
@@ -48,7 +29,33 @@ struct GroupField {
   std::string_view captionHint;
   int captionX;
   std::string_view unit;  // empty: no unit label
-  bool hours = false;     // the multi-line hours field
+  // The battery's run time is entered and shown in three fields: this one, a
+  // multi-line control, holds the whole hours, the next two the minutes and seconds.
+  bool runTimeHours = false;
+};
+
+// What a group computes with: a value field, or the run time.
+struct Quantity {
+  std::string_view field;  // for the run time: the hours field
+  std::string_view minutes = {};
+  std::string_view seconds = {};
+
+  bool IsRunTime() const { return !minutes.empty(); }
+};
+
+// The fields in tab order, the run time's three fields as one quantity.
+std::vector<Quantity> QuantitiesOf(const std::vector<GroupField>& fields);
+// What "CLR" resets to "0.", in order: the one-line fields in tab order, then
+// the multi-line hours field, whose whole text is replaced last.
+std::vector<std::string_view> ClearOrder(const std::vector<GroupField>& fields);
+
+// One direction of a group: what its radio button chooses to compute.
+struct GroupRow {
+  std::string_view radio;
+  std::vector<int> positive;  // quantities that must be > 0 to compute
+  Number (*formula)(const GroupValues&);
+  int result;                      // the quantity computed
+  const Ladder* ladder = nullptr;  // none for the run time, which is split instead
 };
 
 struct GroupRadio {
@@ -56,6 +63,14 @@ struct GroupRadio {
   std::string_view caption;
   Place place;
   bool checkedAtStart;
+};
+
+// Where a precision selector stands, with its label on its left.
+struct SelectorPlace {
+  std::string_view label;
+  std::string_view labelHint;
+  int labelX;
+  Place place;
 };
 
 struct CalcGroup {
@@ -69,31 +84,24 @@ struct CalcGroup {
   Place clearPlace;
   std::string_view computeButton;  // never shown
   std::string_view selector;
+  SelectorPlace selectorPlace;  // in the page's row of selectors
 
-  std::vector<Quantity> quantities;
-  std::vector<GroupRow> rows;             // in the order their radio buttons are tested
-  int defaultRow;                         // when none of them is checked
-  std::vector<std::string_view> cleared;  // what "CLR" resets to "0.", in order
-};
+  std::vector<GroupRow> rows;  // in the order their radio buttons are tested
+  int defaultRow;              // when none of them is checked
 
-// A precision selector with its label on its left.
-struct SelectorPlace {
-  std::string_view selector;
-  std::string_view label;
-  std::string_view labelHint;
-  int labelX;
-  Place place;
+  // Derived from the fields once, never written in a description.
+  std::vector<Quantity> quantities = QuantitiesOf(fields);
+  std::vector<std::string_view> cleared = ClearOrder(fields);
 };
 
 struct GroupPage {
   std::string_view sheet;
   std::string_view tabCaption;
   std::array<CalcGroup, 3> groups;  // top to bottom
-  // The selectors stand in one row at the bottom, optionally over a frame that
-  // holds their labels (then their places are relative to the frame).
-  std::string_view selectorFrame;
-  Place framePlace;
-  std::array<SelectorPlace, 3> selectors;
+  // The groups' selectors stand in one row at the bottom, optionally over a
+  // frame that holds their labels (then their places are relative to the frame).
+  std::string_view selectorFrame = {};  // empty: none
+  Place framePlace = {};
 };
 
 extern const GroupPage kCoilPage;

@@ -18,10 +18,10 @@
 #include "app/control_builder.h"
 #include "app/hours_field.h"
 #include "app/page_control.h"
-#include "app/page_table.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
 #include "app/value_field.h"
+#include "pages/page_table.h"
 #include "report/report_file.h"
 
 namespace zl {

@@ -36,6 +36,7 @@
 #include "app/value_field.h"
 #include "calc/combination_pages.h"
 #include "calc/ohm_page.h"
+#include "pages/page_table.h"
 #include "window_driver.h"
 
 using zl::testing::WindowDriver;
@@ -46,9 +47,6 @@ namespace {
 constexpr int kLongestWrittenText = 28;
 
 const QString kReportName = QString::fromUtf8("Результат1.txt");
-// Lines of each page's report, in tab order; a line break in a field's text
-// (a pasted one) splits that field's line.
-constexpr int kReportLines[] = {5, 12, 12, 12, 18, 17};
 
 quint64 Seed() {
   bool ok = false;
@@ -268,7 +266,9 @@ class Monkey {
     QFile::remove(scratch_.filePath(kReportName));
     save_->trigger();
     savedFrom_ = pages_->currentIndex();
-    expectedLines_ = kReportLines[savedFrom_];
+    // The lines of the page's report; a line break in a field's text (a pasted
+    // one) splits that field's line.
+    expectedLines_ = static_cast<int>(zl::PageTable()[savedFrom_].report().size());
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     for (QWidget* field : fields_) {
       if (pages_->currentWidget()->isAncestorOf(field))

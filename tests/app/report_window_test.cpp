@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "app/page_table.h"
+#include "pages/page_table.h"
 #include "report/page_reports.h"
 #include "window_driver.h"
 

@@ -2,23 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages_harness.h"
 
-#include "calc/combination_pages.h"
-#include "calc/group_pages.h"
-#include "calc/ohm_page.h"
-#include "calc/page_bindings.h"
+#include "pages/page_table.h"
 
 namespace zl::testing {
 
 PagesHarness::PagesHarness() {
-  widgets.Start(OhmControls(kOhmPage));
-  BindOhmPage(form, kOhmPage);
-  for (const CombinationPage* page : kCombinationPages) {
-    widgets.Start(CombinationControls(*page));
-    BindCombinationPage(form, *page);
-  }
-  for (const GroupPage* page : {&kCoilPage, &kUsefulPage}) {
-    widgets.Start(GroupControls(*page));
-    BindGroupPage(form, *page);
+  for (const PageEntry& page : PageTable()) {
+    widgets.Start(page.controls());
+    page.bind(form);
   }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/page_table.h"
+#include "pages/page_table.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six calculator pages in tab order: for each, its tab, how its controls
-// are described, how its handlers are bound and its result report.
+// The six calculator pages in tab order, listed once: for each, its tab, how
+// its controls are described, how its handlers are bound and its result report.
+// The window builds its tabs from it and the tests their fake window.
 #pragma once
 
 #include <functional>

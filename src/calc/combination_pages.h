@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/click_handler.h"
 #include "calc/controls.h"
 
 namespace zl {
@@ -34,23 +35,23 @@ struct CombinationPage {
   std::array<std::string_view, 10> elementUnitLabels;
   std::string_view totalUnitLabel;
 
-  std::string_view additiveBox;  // checked: additive rule
+  ClickHandler additiveBox;  // checked: additive rule
   std::string_view additiveCaption;
-  std::string_view reciprocalBox;
+  ClickHandler reciprocalBox;
   std::string_view reciprocalCaption;
   std::string_view firstElementBox;
   std::string_view firstElementCaption;
-  std::string_view unitSwitch;
+  ClickHandler unitSwitch;
   std::string_view unitSwitchCaption;
   std::string_view inputLock;
 
-  std::string_view computeButton;
-  std::string_view clearElementsButton;  // empties elements 1 to 10
+  ClickHandler computeButton;        // also the change handler of every field
+  ClickHandler clearElementsButton;  // empties elements 1 to 10
   std::string_view clearElementsCaption;
-  std::string_view clearRestButton;  // empties element 2 to the total
+  ClickHandler clearRestButton;  // empties element 2 to the total
   std::string_view clearRestCaption;
-  std::string_view zeroFillButton;
-  std::string_view correctButton;
+  ClickHandler zeroFillButton;
+  ClickHandler correctButton;
   std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
   std::string_view selector;                     // precision selector of its results
 

@@ -2,16 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/form.h"
 
+#include <stdexcept>
+
 #include "fields/format.h"
 
 namespace zl {
 
-void Form::BindChange(std::string_view name, Handler handler) {
-  changeHandlers_[std::string(name)] = std::move(handler);
+void Form::Bind(HandlerMap& handlers, std::string_view control, std::string_view name,
+                Handler handler) {
+  const auto [bound, added] =
+      handlers.try_emplace(std::string(control), Bound{std::string(name), std::move(handler)});
+  if (!added) {
+    throw std::logic_error(std::string(control) + " runs " + bound->second.name +
+                           " already, not also " + std::string(name));
+  }
 }
 
-void Form::BindClick(std::string_view name, Handler handler) {
-  clickHandlers_[std::string(name)] = std::move(handler);
+void Form::BindChange(std::string_view field, std::string_view name, Handler handler) {
+  Bind(changeHandlers_, field, name, std::move(handler));
+}
+
+void Form::BindClick(ClickHandler name, Handler handler) {
+  Bind(clickHandlers_, name.Control(), name.Name(), std::move(handler));
 }
 
 long double Form::Value(std::string_view name) const { return ParseValue(widgets_.Text(name)); }
@@ -32,9 +44,9 @@ bool Form::HasClickHandler(std::string_view name) const {
   return clickHandlers_.find(name) != clickHandlers_.end();
 }
 
-void Form::Run(const HandlerMap& handlers, std::string_view name) {
-  auto it = handlers.find(name);
-  if (it != handlers.end()) it->second();
+void Form::Run(const HandlerMap& handlers, std::string_view control) {
+  auto it = handlers.find(control);
+  if (it != handlers.end()) it->second.run();
 }
 
 }  // namespace zl

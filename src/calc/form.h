@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/click_handler.h"
+
 namespace zl {
 
 class Widgets {
@@ -36,8 +38,12 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  void BindChange(std::string_view name, Handler handler);
-  void BindClick(std::string_view name, Handler handler);
+  // Binds a handler under the name the window gives it: to every change of a
+  // field's text, or to the click of the control it is named after (and to every
+  // change of that control's check state). A second handler for the same event
+  // of a control is a mistake in a page description: std::logic_error.
+  void BindChange(std::string_view field, std::string_view name, Handler handler);
+  void BindClick(ClickHandler name, Handler handler);
 
   std::string Text(std::string_view name) const { return widgets_.Text(name); }
   long double Value(std::string_view name) const;  // ParseValue of the text
@@ -57,8 +63,14 @@ class Form {
   bool HasClickHandler(std::string_view name) const;
 
  private:
-  using HandlerMap = std::map<std::string, Handler, std::less<>>;
-  static void Run(const HandlerMap& handlers, std::string_view name);
+  struct Bound {
+    std::string name;  // "Button6Click"
+    Handler run;
+  };
+  using HandlerMap = std::map<std::string, Bound, std::less<>>;  // by control
+  static void Bind(HandlerMap& handlers, std::string_view control, std::string_view name,
+                   Handler handler);
+  static void Run(const HandlerMap& handlers, std::string_view control);
 
   Widgets& widgets_;
   HandlerMap changeHandlers_;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/click_handler.h"
 #include "calc/controls.h"
 #include "fields/format.h"
 #include "fields/number.h"
@@ -79,10 +80,10 @@ struct CalcGroup {
   Place place;
   std::vector<GroupField> fields;  // in tab order
   std::vector<GroupRadio> radios;  // in tab order
-  std::string_view clearButton;    // "CLR": its focus stops the calculation
+  ClickHandler clearButton;        // "CLR": its focus stops the calculation
   std::string_view clearHint;
   Place clearPlace;
-  std::string_view computeButton;  // never shown
+  ClickHandler computeButton;  // never shown; also the change handler of every field
   std::string_view selector;
   SelectorPlace selectorPlace;  // in the page's row of selectors
 

@@ -23,7 +23,8 @@ ControlList OhmControls(const OhmPage& page) {
   }
   int top = 58;
   for (const OhmMode& mode : page.modes) {
-    on.CheckBox(mode.box, mode.caption, {16, top, mode.width, 17}, mode.box == page.startMode);
+    on.CheckBox(mode.box, mode.caption, {16, top, mode.width, 17},
+                mode.box.Control() == page.startMode);
     top += 19;
   }
   on.CheckBox(kMaxPrecisionBox, kMaxPrecisionCaption, {16, 210, 199, 17}, false, kMaxPrecisionHint);

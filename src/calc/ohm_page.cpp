@@ -21,8 +21,8 @@ Number IFromPU(const OhmValues& v) { return Div(v[kP], v[kU]); }
 }  // namespace
 
 const OhmMode& OhmPage::Mode(std::string_view box) const {
-  auto it =
-      std::find_if(modes.begin(), modes.end(), [&](const OhmMode& m) { return m.box == box; });
+  auto it = std::find_if(modes.begin(), modes.end(),
+                         [&](const OhmMode& m) { return m.box.Control() == box; });
   if (it == modes.end()) throw std::invalid_argument("no Ohm's law mode box " + std::string(box));
   return *it;
 }
@@ -41,18 +41,25 @@ const OhmPage kOhmPage{
         {"Edit15", {222, 31, 172, 21}, "Label26", "P", 211, 34, "Label30", "Вт", 397, 33},
     }},
     .modes = {{
-        {"CheckBox6", "Вычислить напряжение (U=I*R)", 182, kU, kP, UFromIR, {}, {kI, kR, kP}},
-        {"CheckBox7", "Вычислить силу тока (I=U/R)", 169, kI, kP, IFromUR, kR, {kU, kR, kP}},
-        {"CheckBox8", "Вычислить сопротивление (R=U/I)", 197, kR, kP, RFromUI, kI, {kI, kU, kP}},
-        {"CheckBox9", "Вычислить мощность (P=U*I)", 170, kP, kR, PFromUI, {}, {kI, kR, kU}},
+        {"CheckBox6Click", "Вычислить напряжение (U=I*R)", 182, kU, kP, UFromIR, {}, {kI, kR, kP}},
+        {"CheckBox7Click", "Вычислить силу тока (I=U/R)", 169, kI, kP, IFromUR, kR, {kU, kR, kP}},
+        {"CheckBox8Click",
+         "Вычислить сопротивление (R=U/I)",
+         197,
+         kR,
+         kP,
+         RFromUI,
+         kI,
+         {kI, kU, kP}},
+        {"CheckBox9Click", "Вычислить мощность (P=U*I)", 170, kP, kR, PFromUI, {}, {kI, kR, kU}},
         // The four further modes clear the other three fields in the order U, I, R, P.
-        {"CheckBox18", "Вычислить P без U (P=I*I*R)", 163, kP, kU, PFromIR, {}, {kU, kI, kR}},
-        {"CheckBox19", "Вычислить P без I (P=U*U/R)", 169, kP, kI, PFromUR, kR, {kU, kI, kR}},
-        {"CheckBox11", "Вычислить U через P (U=P/I)", 169, kU, kR, UFromPI, kI, {kI, kR, kP}},
-        {"CheckBox12", "Вычислить I через P (I=P/U)", 163, kI, kR, IFromPU, kU, {kU, kR, kP}},
+        {"CheckBox18Click", "Вычислить P без U (P=I*I*R)", 163, kP, kU, PFromIR, {}, {kU, kI, kR}},
+        {"CheckBox19Click", "Вычислить P без I (P=U*U/R)", 169, kP, kI, PFromUR, kR, {kU, kI, kR}},
+        {"CheckBox11Click", "Вычислить U через P (U=P/I)", 169, kU, kR, UFromPI, kI, {kI, kR, kP}},
+        {"CheckBox12Click", "Вычислить I через P (I=P/U)", 163, kI, kR, IFromPU, kU, {kU, kR, kP}},
     }},
     .startMode = "CheckBox7",
-    .computeButton = "Button6",
+    .computeButton = "Button6Click",
     .inputLock = "CheckBox10",
     .selectorGroup = "GroupBox8",
     .selectorLabel = "Label98",
@@ -61,12 +68,12 @@ const OhmPage kOhmPage{
     .selectorHint =
         "Округление результата при расчете (также влияет на расчеты параллельного,  "
         "последовательного соединения резисторов, конденсаторов и катушек индуктивности)",
-    .clearExceptResultButton = "Button7",
+    .clearExceptResultButton = "Button7Click",
     .clearExceptResultCaption = "Очистить все, кроме результата",
-    .clearAllButton = "Button8",
+    .clearAllButton = "Button8Click",
     .clearAllCaption = "Очистить все поля",
-    .zeroFillButton = "Button9",
-    .correctButton = "Button10",
+    .zeroFillButton = "Button9Click",
+    .correctButton = "Button10Click",
     .guardButtons = {"Button7", "Button8", "Button10"},
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/click_handler.h"
 #include "calc/controls.h"
 #include "fields/number.h"
 
@@ -28,7 +29,7 @@ struct OhmField {
 };
 
 struct OhmMode {
-  std::string_view box;      // mode check box
+  ClickHandler box;          // mode check box
   std::string_view caption;  // its caption (the report heading adds a colon)
   int width;                 // of the box; the boxes stand in a column in this order
   OhmQuantity result;        // field the mode writes
@@ -45,19 +46,19 @@ struct OhmPage {
   std::array<OhmField, 4> fields;  // U, I, R, P
   std::array<OhmMode, 8> modes;    // in evaluation order
   std::string_view startMode;      // the mode box checked at start
-  std::string_view computeButton;  // "Вычислить"
+  ClickHandler computeButton;      // "Вычислить"; also the change handler of every field
   std::string_view inputLock;
   std::string_view selectorGroup;
   std::string_view selectorLabel;
   std::string_view selectorLabelText;
   std::string_view selector;
   std::string_view selectorHint;
-  std::string_view clearExceptResultButton;
+  ClickHandler clearExceptResultButton;
   std::string_view clearExceptResultCaption;
-  std::string_view clearAllButton;
+  ClickHandler clearAllButton;
   std::string_view clearAllCaption;
-  std::string_view zeroFillButton;
-  std::string_view correctButton;
+  ClickHandler zeroFillButton;
+  ClickHandler correctButton;
   std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
 
   const OhmMode& Mode(std::string_view box) const;  // the mode of a mode check box

@@ -14,7 +14,8 @@ namespace zl {
 
 void BindOhmPage(Form& form, const OhmPage& page) {
   auto compute = [&form, &page] { ComputeOhm(form, page); };
-  for (std::string_view field : page.Edits()) form.BindChange(field, compute);
+  for (std::string_view field : page.Edits())
+    form.BindChange(field, page.computeButton.Name(), compute);
   form.BindClick(page.computeButton, compute);
   for (const OhmMode& mode : page.modes) {
     form.BindClick(mode.box, [&form, &page, &mode] { ClickOhmMode(form, page, mode); });
@@ -29,7 +30,8 @@ void BindOhmPage(Form& form, const OhmPage& page) {
 
 void BindCombinationPage(Form& form, const CombinationPage& page) {
   auto compute = [&form, &page] { ComputeCombination(form, page); };
-  for (std::string_view field : page.AllFields()) form.BindChange(field, compute);
+  for (std::string_view field : page.AllFields())
+    form.BindChange(field, page.computeButton.Name(), compute);
   form.BindClick(page.computeButton, compute);
   form.BindClick(page.additiveBox,
                  [&form, &page] { ClickModePair(form, page.additiveBox, page.reciprocalBox); });
@@ -48,7 +50,8 @@ void BindCombinationPage(Form& form, const CombinationPage& page) {
 void BindGroupPage(Form& form, const GroupPage& page) {
   for (const CalcGroup& group : page.groups) {
     auto compute = [&form, &group] { ComputeGroup(form, group); };
-    for (const GroupField& field : group.fields) form.BindChange(field.name, compute);
+    for (const GroupField& field : group.fields)
+      form.BindChange(field.name, group.computeButton.Name(), compute);
     form.BindClick(group.computeButton, compute);
     // The button holds the focus while it writes, so its writes compute nothing.
     form.BindClick(group.clearButton, [&form, &group] { ZeroFill(form, group.cleared); });

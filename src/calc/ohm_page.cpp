@@ -40,17 +40,11 @@ const OhmPage kOhmPage{
         {"Edit14", {222, 7, 172, 21}, "Label25", "R", 211, 10, "Label29", "Ом", 397, 10},
         {"Edit15", {222, 31, 172, 21}, "Label26", "P", 211, 34, "Label30", "Вт", 397, 33},
     }},
+    // clang-format off
     .modes = {{
         {"CheckBox6Click", "Вычислить напряжение (U=I*R)", 182, kU, kP, UFromIR, {}, {kI, kR, kP}},
         {"CheckBox7Click", "Вычислить силу тока (I=U/R)", 169, kI, kP, IFromUR, kR, {kU, kR, kP}},
-        {"CheckBox8Click",
-         "Вычислить сопротивление (R=U/I)",
-         197,
-         kR,
-         kP,
-         RFromUI,
-         kI,
-         {kI, kU, kP}},
+        {"CheckBox8Click", "Вычислить сопротивление (R=U/I)", 197, kR, kP, RFromUI, kI, {kI, kU, kP}},
         {"CheckBox9Click", "Вычислить мощность (P=U*I)", 170, kP, kR, PFromUI, {}, {kI, kR, kU}},
         // The four further modes clear the other three fields in the order U, I, R, P.
         {"CheckBox18Click", "Вычислить P без U (P=I*I*R)", 163, kP, kU, PFromIR, {}, {kU, kI, kR}},
@@ -58,6 +52,7 @@ const OhmPage kOhmPage{
         {"CheckBox11Click", "Вычислить U через P (U=P/I)", 169, kU, kR, UFromPI, kI, {kI, kR, kP}},
         {"CheckBox12Click", "Вычислить I через P (I=P/U)", 163, kI, kR, IFromPU, kU, {kU, kR, kP}},
     }},
+    // clang-format on
     .startMode = "CheckBox7",
     .computeButton = "Button6Click",
     .inputLock = "CheckBox10",

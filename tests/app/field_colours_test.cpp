@@ -18,6 +18,13 @@ QPalette DarkPalette() {
   return dark;
 }
 
+// A theme whose disabled fields keep a white base: the face must still be taken.
+QPalette WhiteDisabledBasePalette() {
+  QPalette palette(QColor(0xd4, 0xd0, 0xc8));
+  palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+  return palette;
+}
+
 }  // namespace
 
 class FieldColoursTest : public QObject {
@@ -69,6 +76,7 @@ class FieldColoursTest : public QObject {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("standard") << QPalette();
     QTest::newRow("dark") << DarkPalette();
+    QTest::newRow("white disabled base") << WhiteDisabledBasePalette();
   }
   void disabledFieldReadsOnTheButtonFace() {
     QFETCH(QPalette, palette);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -136,13 +137,74 @@ class MainWindowTest : public QObject {
                      "Button10", "ComboBox1or"});
   }
 
+  // Every value field and the longest text the user may type into it, typed
+  // past by a few characters: the first characters up to the limit stay.
+  void everyFieldTakesItsTypingLimit() {
+    QList<std::pair<QString, int>> limits = {{QStringLiteral("Memo1"), 22}};
+    auto edits = [&limits](int first, int last, int limit) {
+      for (int n = first; n <= last; ++n) limits.append({QStringLiteral("Edit%1").arg(n), limit});
+    };
+    edits(12, 15, 27);  // U, I, R, P
+    edits(1, 10, 22);   // resistors
+    edits(11, 11, 27);
+    edits(16, 25, 22);  // capacitors
+    edits(26, 26, 27);
+    edits(47, 56, 22);  // inductors
+    edits(57, 57, 27);
+    edits(29, 29, 26);  // coil
+    edits(38, 46, 26);
+    edits(27, 28, 22);  // battery
+    edits(36, 36, 2);
+    edits(37, 37, 4);
+    edits(30, 30, 29);  // transistor
+    edits(31, 31, 19);
+    edits(32, 32, 29);
+    edits(33, 35, 26);  // capacitive reactance
+
+    WindowDriver d;
+    QStringList listed;
+    for (const auto& [name, limit] : limits) listed << name;
+    QStringList fields = {QStringLiteral("Memo1")};
+    for (const auto* field : d.window().findChildren<zl::ValueField*>())
+      fields << field->objectName();
+    listed.sort();
+    fields.sort();
+    QCOMPARE(listed, fields);
+
+    const QString digits = QStringLiteral("1234567890").repeated(4);
+    for (const auto& [name, limit] : limits) {
+      const QByteArray field = name.toLatin1();
+      // P, disabled at start, takes typing in mode U = P / I, which keeps it while I is 0.
+      if (!d.get(field.constData())->isEnabled()) d.click("CheckBox11");
+      d.type(field.constData(), digits.left(limit + 3));
+      QCOMPARE(d.text(field.constData()), digits.left(limit));
+      // Back to zero, so that no field is ever one of two inputs and computed over.
+      d.window().form().Write(field.toStdString(), "0.");
+    }
+  }
+
+  // Typed or pasted inside a text, characters go in at the cursor and the text
+  // after it stays; of a paste too long for the limit only what fits goes in.
+  void typingInsideATextKeepsItsTail() {
+    WindowDriver d;
+    auto* u = d.get<QLineEdit>("Edit12");
+    QTest::mouseClick(u, Qt::LeftButton);
+    QTest::keyClick(u, Qt::Key_Home);
+    QTest::keyClicks(u, QStringLiteral("5"));
+    QCOMPARE(u->text(), QStringLiteral("50."));
+
+    d.type("Edit1", QString(20, QLatin1Char('1')));  // two short of the limit of 22
+    auto* r1 = d.get<QLineEdit>("Edit1");
+    r1->setCursorPosition(5);
+    QApplication::clipboard()->setText(QStringLiteral("98765"));
+    QTest::keyClick(r1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(r1->text(),
+             QString(5, QLatin1Char('1')) + QStringLiteral("98") + QString(15, QLatin1Char('1')));
+    QCOMPARE(r1->cursorPosition(), 7);
+  }
+
   void typingLimitAppliesToTypingOnly() {
     WindowDriver d;
-    d.type("Edit1", QString(30, QLatin1Char('7')));
-    QCOMPARE(d.text("Edit1").size(), 22);
-    d.type("Edit12", QString(30, QLatin1Char('7')));
-    QCOMPARE(d.text("Edit12").size(), 27);
-
     // A longer text written by the program stays whole and can still be shortened.
     const std::string written(25, '1');
     d.window().form().Write("Edit2", written);

@@ -235,8 +235,9 @@ class ReportWindowTest : public QObject {
     QCOMPARE(left.size(), geteuid() == 0 ? 1 : 0);  // no temporary file beside it
   }
 
-  // The real dialog, answered from inside its own event loop. It opens in the
-  // working folder, made a temporary one so that a fault writes nowhere else.
+  // The real dialog, answered from inside its own event loop: a name chosen,
+  // then cancelled. It opens in the working folder, made a temporary one so
+  // that a fault writes nowhere else.
   void realDialogProposesTheNameAndReplacesWithoutAsking() {
     WindowDriver d;
     QTemporaryDir dir;
@@ -246,7 +247,8 @@ class ReportWindowTest : public QObject {
     const QString existing = dir.filePath(QStringLiteral("earlier.txt"));
     WriteFile(existing, "earlier");
     const QString fresh = dir.filePath(QStringLiteral("fresh"));
-    for (const QString& choice : {existing, fresh}) {
+    const QString cancel;
+    for (const QString& choice : {existing, fresh, cancel}) {
       QString proposed;
       QStringList filters;
       QString title;
@@ -261,6 +263,10 @@ class ReportWindowTest : public QObject {
         title = dialog->windowTitle();
         suffix = dialog->defaultSuffix();
         confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (choice == cancel) {
+          dialog->reject();
+          return;
+        }
         dialog->selectFile(choice);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
       });
@@ -281,9 +287,10 @@ class ReportWindowTest : public QObject {
       QVERIFY(suffix.isEmpty());
       QVERIFY(!confirms);
       QVERIFY(!asked);
+      if (choice == cancel) continue;
       QVERIFY(ReadFile(choice).startsWith("\xC2\xFB\xF7\xE8\xF1\xEB\xE8\xF2\xFC"));  // "Вычислить"
     }
-    QCOMPARE(Snapshot(dir.path()).size(), 2);
+    QCOMPARE(Snapshot(dir.path()).size(), 2);  // nothing from the cancelled one
     QVERIFY(d.errors().isEmpty());
   }
 };

@@ -102,6 +102,7 @@ const GroupCase kCases[] = {
      "Edit39",
      "100",
      {"Edit38=0.318"}},
+    {"none checked: the XL row", "", {{"Edit29", "50"}}, "3", "Edit38", "0.1", {"Edit39=31.416"}},
 
     // Impedance, selector ComboBox2Ps.
     {"Z", kStart, {{"Edit40", "3"}}, "3", "Edit41", "4", {"Edit42=5.000"}},
@@ -246,6 +247,13 @@ const GroupCase kCases[] = {
      "0",
      {"Edit28=400.000"}},
     {"I needs a positive run time", "RadioButton6", {{"Edit27", "1000"}}, "3", "Memo1", "-1", {}},
+    {"none checked: the T row",
+     "",
+     {{"Edit27", "1000"}},
+     "3",
+     "Edit28",
+     "300",
+     {"Memo1=3", "Edit36=19", "Edit37=59.4"}},
 
     // Transistor, selector ComboBox2Tr.
     {"Ic", "RadioButton2", {{"Edit32", "1.5"}}, "3", "Edit31", "100", {"Edit30=150.000"}},
@@ -273,6 +281,7 @@ const GroupCase kCases[] = {
      "1e-3000",
      {},
      "Floating point division by zero."},
+    {"none checked: the Xc row", "", {{"Edit33", "50"}}, "3", "Edit34", "100", {"Edit35=31.831"}},
 };
 
 TEST(CalculationGroups, EveryDirectionComputesItsResultField) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "fields/format.h"
 #include "fields/number.h"
@@ -154,6 +155,23 @@ TEST(ParseValue, TextThatIsNotANumberReadsAsItsDigitsSoFar) {
       {"-.x", 0},
   };
   for (const ParseCase& c : cases) ExpectParses(c);
+}
+
+// A view ends where it ends, whatever follows it in memory.
+TEST(ParseValue, ViewsEndWhereTheyEnd) {
+  struct Cut {
+    std::string_view whole;
+    std::size_t length;
+    long double value;
+  };
+  const Cut cuts[] = {
+      {"-1.5", 2, -1}, {"123", 2, 12}, {"1.5e3", 3, 1.5L}, {"2e1", 2, 2}, {"2e-1", 3, 2},
+  };
+  for (const Cut& c : cuts) {
+    const std::string_view text = c.whole.substr(0, c.length);
+    SCOPED_TRACE("\"" + std::string(text) + "\" cut from \"" + std::string(c.whole) + "\"");
+    EXPECT_EQ(ParseValue(text), c.value);
+  }
 }
 
 TEST(ParseValue, ProductBeyondTheRangeIsAnOverflow) {

@@ -13,21 +13,18 @@
 #include <string>
 
 #include "app/pages_dlg.h"
+#include "app/to_qstring.h"
 #include "keystrokes.h"
 
 namespace {
 
 zl::TPagesDlg* window = nullptr;
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void Keystroke(benchmark::State& state, const zl::bench::Keystroke& key) {
   zl::TPagesDlg& w = *window;
   for (const auto& [field, text] : key.prepared) w.form().Write(field, std::string(text));
   w.form().Write(key.field, std::string(key.text));
-  auto* field = w.findChild<QLineEdit*>(Q(key.field));
+  auto* field = w.findChild<QLineEdit*>(zl::ToQString(key.field));
   auto* pages = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
   for (int i = 0; i < pages->count(); ++i) {
     if (pages->widget(i)->isAncestorOf(field)) pages->setCurrentIndex(i);
@@ -45,7 +42,8 @@ void Keystroke(benchmark::State& state, const zl::bench::Keystroke& key) {
     }
     longer = !longer;
   }
-  if (field->text() != Q(key.text) && field->text() != Q(key.text) + QLatin1Char(appended))
+  if (field->text() != zl::ToQString(key.text) &&
+      field->text() != zl::ToQString(key.text) + QLatin1Char(appended))
     state.SkipWithError("the field did not take the keystrokes");
 }
 

@@ -21,6 +21,7 @@
 #include "app/field_colours.h"
 #include "app/hours_field.h"
 #include "app/precision_selector.h"
+#include "app/to_qstring.h"
 #include "app/value_field.h"
 
 namespace zl {
@@ -53,73 +54,74 @@ class Builder {
 
  private:
   QWidget* Create(const Control& c) {
-    QWidget* parent = c.parent.empty() ? page_ : groups_.value(Q(c.parent));
+    QWidget* parent = c.parent.empty() ? page_ : groups_.value(ToQString(c.parent));
     switch (c.kind) {
       case ControlKind::kGroup: {
-        auto* group = new QGroupBox(Q(c.text), parent);
-        groups_.insert(Q(c.name), group);
+        auto* group = new QGroupBox(ToQString(c.text), parent);
+        groups_.insert(ToQString(c.name), group);
         return group;
       }
       case ControlKind::kLabel: {
-        auto* label = new QLabel(Q(c.text), parent);
-        if (!c.buddy.empty()) buddies_.emplace_back(label, Q(c.buddy));
+        auto* label = new QLabel(ToQString(c.text), parent);
+        if (!c.buddy.empty()) buddies_.emplace_back(label, ToQString(c.buddy));
         return label;
       }
       case ControlKind::kField: {
         // Given its text at once: a text set afterwards is laid out a second time.
-        auto* field = new ValueField(Q(c.name), Q(c.text), c.typingLimit, parent);
+        auto* field = new ValueField(ToQString(c.name), ToQString(c.text), c.typingLimit, parent);
         // Disabled, it shows the button-face colour and its text stays readable.
         if (!fieldPalette_) fieldPalette_ = ValueFieldPalette(field->palette());
         field->setPalette(*fieldPalette_);
         return field;
       }
       case ControlKind::kHoursField: {
-        auto* field = new HoursField(Q(c.name), c.typingLimit, parent);
-        field->setProgramText(Q(c.text));
+        auto* field = new HoursField(ToQString(c.name), c.typingLimit, parent);
+        field->setProgramText(ToQString(c.text));
         return field;
       }
       case ControlKind::kCheckBox: {
-        auto* box = new QCheckBox(Q(c.text), parent);
+        auto* box = new QCheckBox(ToQString(c.text), parent);
         box->setChecked(c.checked);
         return box;
       }
       case ControlKind::kRadio: {
-        auto* radio = new QRadioButton(Q(c.text), parent);
+        auto* radio = new QRadioButton(ToQString(c.text), parent);
         radio->setChecked(c.checked);
         // The group takes one tab stop, at its checked button; arrow keys move within it.
         if (!c.checked) radio->setFocusPolicy(Qt::ClickFocus);
         return radio;
       }
       case ControlKind::kButton: {
-        auto* button = new QPushButton(Q(c.text), parent);
+        auto* button = new QPushButton(ToQString(c.text), parent);
         button->setAutoDefault(true);  // Enter presses the focused button, as Space does
         return button;
       }
       case ControlKind::kSelector: {
-        return new PrecisionSelector(Q(c.text), parent);
+        return new PrecisionSelector(ToQString(c.text), parent);
       }
     }
     return nullptr;
   }
 
   void Place(QWidget* w, const Control& c) {
-    if (!c.name.empty()) w->setObjectName(Q(c.name));
-    if (!c.hint.empty()) w->setToolTip(Q(c.hint));
+    if (!c.name.empty()) w->setObjectName(ToQString(c.name));
+    if (!c.hint.empty()) w->setToolTip(ToQString(c.hint));
     w->setEnabled(c.enabled);
     if (!c.visible) w->setVisible(false);
-    const QRect r(Px(c.place.x), Px(c.place.y), Px(c.place.w), Px(c.place.h));
+    const QRect r(Px(c.place.x, scale_), Px(c.place.y, scale_), Px(c.place.w, scale_),
+                  Px(c.place.h, scale_));
     // Never smaller than the content needs, so nothing is clipped; the sizes
     // come from the caption metrics, which cost no text layout per control.
     QSize least;
     switch (c.kind) {
       case ControlKind::kLabel:
         // A glyph's ink may reach a pixel past its advance.
-        w->setGeometry(r.x(), r.y(), Ceil(captions_.Width(Q(c.text))) + kInkOverhang,
+        w->setGeometry(r.x(), r.y(), Ceil(captions_.Width(ToQString(c.text))) + kInkOverhang,
                        Ceil(captions_.TextHeight()));
         return;
       case ControlKind::kCheckBox:
       case ControlKind::kRadio:
-        least.setWidth(Ceil(captions_.Width(Q(c.text)) + captions_.Decoration(c.kind)));
+        least.setWidth(Ceil(captions_.Width(ToQString(c.text)) + captions_.Decoration(c.kind)));
         break;
       case ControlKind::kSelector:
         // Every selector is alike: one measure serves them all.
@@ -136,8 +138,6 @@ class Builder {
   }
 
   static int Ceil(double pixels) { return static_cast<int>(std::ceil(pixels)); }
-
-  int Px(int value) const { return static_cast<int>(std::lround(value * scale_)); }
 
   QWidget* page_;
   double scale_;
@@ -167,10 +167,6 @@ int CaptionRoom(const Control& c) {
 }
 
 }  // namespace
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 CaptionMetrics::CaptionMetrics(const QWidget& window)
     : metrics_(window.font()),
@@ -209,7 +205,7 @@ double LayoutScale(CaptionMetrics& captions, std::span<const ControlList> pages)
     for (const Control& c : controls) {
       const int room = CaptionRoom(c);
       if (room <= 0) continue;
-      const double needed = captions.Width(Q(c.text)) + captions.Decoration(c.kind);
+      const double needed = captions.Width(ToQString(c.text)) + captions.Decoration(c.kind);
       scale = std::max(scale, needed / room);
     }
   }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -15,7 +16,8 @@
 
 namespace zl {
 
-QString Q(std::string_view utf8);
+// A length of the 96-dpi layout in pixels at the layout's scale.
+inline int Px(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
 // How wide captions and their controls come out in a widget's font and style.
 // Captions are measured by their characters' advances, not shaped: shaping

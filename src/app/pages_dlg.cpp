@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "app/page_control.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
+#include "app/to_qstring.h"
 #include "app/value_field.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
@@ -31,8 +31,6 @@ const char* const kCaption = "Zentrolab v.1.2";
 const char* const kStayOnTop = "Поверх всех окон";
 const char* const kBackBehind = "Позади активного окна";
 const char* const kReportFileName = "Результат1.txt";
-
-int Px(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
 }  // namespace
 
@@ -48,25 +46,25 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
   CaptionMetrics captions(*this);
-  scale_ = LayoutScale(captions, controls);
+  const double scale = LayoutScale(captions, controls);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFixedSize(Px(442, scale_), Px(288, scale_));
+  panel->setFixedSize(Px(442, scale), Px(288, scale));
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
-  hidden->move(Px(100, scale_), Px(100, scale_));  // behind the pages, never seen
+  hidden->move(Px(100, scale), Px(100, scale));  // behind the pages, never seen
   pages_ = new PageControl(panel);
   pages_->setObjectName(QStringLiteral("PageControl1"));
-  pages_->setGeometry(Px(5, scale_), Px(5, scale_), Px(432, scale_), Px(278, scale_));
+  pages_->setGeometry(Px(5, scale), Px(5, scale), Px(432, scale), Px(278, scale));
   hidden->lower();
   setCentralWidget(panel);
 
   for (std::size_t i = 0; i < table.size(); ++i) {
     auto* sheet = new QWidget;
-    sheet->setObjectName(Q(table[i].sheet));
-    pages_->addTab(sheet, Q(table[i].tabCaption));
-    BuildControls(sheet, controls[i], scale_, captions);
+    sheet->setObjectName(ToQString(table[i].sheet));
+    pages_->addTab(sheet, ToQString(table[i].tabCaption));
+    BuildControls(sheet, controls[i], scale, captions);
   }
   pages_->setCurrentIndex(0);
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/qt_widgets.h"
+#include "app/named_widgets.h"
 #include "calc/form.h"
 
 class QAction;
@@ -34,7 +34,6 @@ class TPagesDlg : public QMainWindow {
   void setSaveFileAsker(SaveFileAsker asker) { askSaveFile_ = std::move(asker); }
   Form& form() { return form_; }
   TAboutBox* aboutBox() const { return aboutBox_; }
-  double layoutScale() const { return scale_; }
 
   void N2Click();  // About
   void N4Click();  // stay on top / back behind
@@ -50,8 +49,7 @@ class TPagesDlg : public QMainWindow {
   // Runs one user event; an error ends it and is reported, the program goes on.
   void runGuarded(const std::function<void()>& handler);
 
-  double scale_ = 1.0;
-  QtWidgets widgets_;
+  NamedWidgets widgets_;
   Form form_{widgets_};
   QTabWidget* pages_ = nullptr;
   QAction* stayOnTop_ = nullptr;

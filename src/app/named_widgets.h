@@ -12,7 +12,7 @@
 
 namespace zl {
 
-class QtWidgets : public Widgets {
+class NamedWidgets : public Widgets {
  public:
   // Indexes every named descendant of `root`; call once the controls exist.
   void index(QWidget* root);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/qt_widgets.h"
+#include "app/named_widgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,18 +10,12 @@
 #include <stdexcept>
 
 #include "app/hours_field.h"
+#include "app/to_qstring.h"
 #include "app/value_field.h"
 
 namespace zl {
-namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
-void QtWidgets::index(QWidget* root) {
+void NamedWidgets::index(QWidget* root) {
   byName_.clear();
   if (!root->objectName().isEmpty()) byName_.insert(root->objectName(), root);
   for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -30,16 +24,16 @@ void QtWidgets::index(QWidget* root) {
   }
 }
 
-QWidget* QtWidgets::find(std::string_view name) const { return byName_.value(ToQString(name)); }
+QWidget* NamedWidgets::find(std::string_view name) const { return byName_.value(ToQString(name)); }
 
-QWidget* QtWidgets::require(std::string_view name) const {
+QWidget* NamedWidgets::require(std::string_view name) const {
   QWidget* w = find(name);
   // A name the logic uses but the window lacks is a programming error.
   if (!w) throw std::logic_error("no control named " + std::string(name));
   return w;
 }
 
-std::string QtWidgets::Text(std::string_view name) const {
+std::string NamedWidgets::Text(std::string_view name) const {
   QWidget* w = require(name);
   QString text;
   if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -55,7 +49,7 @@ std::string QtWidgets::Text(std::string_view name) const {
   return text.toStdString();
 }
 
-void QtWidgets::SetText(std::string_view name, const std::string& text) {
+void NamedWidgets::SetText(std::string_view name, const std::string& text) {
   QWidget* w = require(name);
   const QString value = QString::fromStdString(text);
   if (auto* field = qobject_cast<ValueField*>(w)) {
@@ -78,21 +72,21 @@ void QtWidgets::SetText(std::string_view name, const std::string& text) {
     button->setText(value);
 }
 
-bool QtWidgets::Checked(std::string_view name) const {
+bool NamedWidgets::Checked(std::string_view name) const {
   auto* button = qobject_cast<QAbstractButton*>(require(name));
   return button && button->isChecked();
 }
 
-void QtWidgets::SetChecked(std::string_view name, bool checked) {
+void NamedWidgets::SetChecked(std::string_view name, bool checked) {
   auto* button = qobject_cast<QAbstractButton*>(require(name));
   if (!button) return;
   const QSignalBlocker blocker(button);
   button->setChecked(checked);
 }
 
-bool QtWidgets::HasFocus(std::string_view name) const { return require(name)->hasFocus(); }
+bool NamedWidgets::HasFocus(std::string_view name) const { return require(name)->hasFocus(); }
 
-void QtWidgets::SetEnabled(std::string_view name, bool enabled) {
+void NamedWidgets::SetEnabled(std::string_view name, bool enabled) {
   require(name)->setEnabled(enabled);
 }
 

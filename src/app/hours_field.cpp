@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 #include "app/typing_limit.h"
 
@@ -43,6 +44,10 @@ void HoursField::setProgramText(const QString& text) {
     }
   }
   lastText_ = toPlainText();
+}
+
+void HoursField::connectUserEdits(QObject* context, std::function<void()> handler) {
+  connect(this, &HoursField::userEdited, context, std::move(handler));
 }
 
 void HoursField::keyPressEvent(QKeyEvent* event) {

@@ -8,19 +8,21 @@
 
 #include <QPlainTextEdit>
 
+#include "app/value_input.h"
+
 namespace zl {
 
-class HoursField : public QPlainTextEdit {
+class HoursField : public QPlainTextEdit, public ValueInput {
   Q_OBJECT
+  Q_INTERFACES(zl::ValueInput)
 
  public:
   HoursField(const QString& name, int typingLimit, QWidget* parent);
 
-  int typingLimit() const { return typingLimit_; }
-  // Replaces the text without signals and without the typing limit; a text
-  // equal to the present one is not set again. As in a value field, the cursor
-  // goes to the start unless the field has the focus.
-  void setProgramText(const QString& text);
+  int typingLimit() const override { return typingLimit_; }
+  // A text equal to the present one is not set again.
+  void setProgramText(const QString& text) override;
+  void connectUserEdits(QObject* context, std::function<void()> handler) override;
 
  signals:
   // The user changed the text: emitted only when it really differs.

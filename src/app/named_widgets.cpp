@@ -5,13 +5,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "app/hours_field.h"
 #include "app/to_qstring.h"
-#include "app/value_field.h"
+#include "app/value_input.h"
 
 namespace zl {
 
@@ -52,12 +52,8 @@ std::string NamedWidgets::Text(std::string_view name) const {
 void NamedWidgets::SetText(std::string_view name, const std::string& text) {
   QWidget* w = require(name);
   const QString value = QString::fromStdString(text);
-  if (auto* field = qobject_cast<ValueField*>(w)) {
-    field->setProgramText(value);
-    return;
-  }
-  if (auto* field = qobject_cast<HoursField*>(w)) {
-    field->setProgramText(value);
+  if (auto* input = qobject_cast<ValueInput*>(w)) {
+    input->setProgramText(value);
     return;
   }
   const QSignalBlocker blocker(w);

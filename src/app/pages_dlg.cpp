@@ -15,12 +15,11 @@
 #include "app/about_box.h"
 #include "app/app_icon.h"
 #include "app/control_builder.h"
-#include "app/hours_field.h"
 #include "app/page_control.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
 #include "app/to_qstring.h"
-#include "app/value_field.h"
+#include "app/value_input.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
 
@@ -113,18 +112,14 @@ void TPagesDlg::buildMenu() {
   addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
 }
 
-template <class Field>
-void TPagesDlg::connectFields() {
-  for (Field* field : findChildren<Field*>()) {
-    const std::string name = field->objectName().toStdString();
-    connect(field, &Field::userEdited, this,
-            [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
-  }
-}
-
 void TPagesDlg::connectControls() {
-  connectFields<ValueField>();
-  connectFields<HoursField>();
+  for (QWidget* control : findChildren<QWidget*>()) {
+    auto* input = qobject_cast<ValueInput*>(control);
+    if (!input) continue;
+    const std::string name = control->objectName().toStdString();
+    input->connectUserEdits(
+        this, [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
+  }
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     const std::string name = button->objectName().toStdString();
     if (!form_.HasClickHandler(name)) continue;

@@ -43,9 +43,6 @@ class TPagesDlg : public QMainWindow {
  private:
   void buildMenu();
   void connectControls();
-  // Every user edit of a field of this kind runs the field's change handler.
-  template <class Field>
-  void connectFields();
   // Runs one user event; an error ends it and is reported, the program goes on.
   void runGuarded(const std::function<void()>& handler);
 

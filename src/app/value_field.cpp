@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 #include "app/typing_limit.h"
 
@@ -59,6 +60,10 @@ void ValueField::setProgramText(const QString& text) {
   setCursorPosition(hasFocus() ? std::min(userCursor, static_cast<int>(this->text().size())) : 0);
   acceptedLength_ = static_cast<int>(this->text().size());
   lastText_ = this->text();
+}
+
+void ValueField::connectUserEdits(QObject* context, std::function<void()> handler) {
+  connect(this, &ValueField::userEdited, context, std::move(handler));
 }
 
 }  // namespace zl

@@ -1,28 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A single-line value field whose typing limit applies to typing and pasting
-// only: text written by the program may be longer and is never cut.
+// A single-line value field.
 #pragma once
 
 #include <QLineEdit>
 
+#include "app/value_input.h"
+
 namespace zl {
 
-class ValueField : public QLineEdit {
+class ValueField : public QLineEdit, public ValueInput {
   Q_OBJECT
+  Q_INTERFACES(zl::ValueInput)
 
  public:
   // Starts with `text`, written as the program's, without a text change of its own.
   ValueField(const QString& name, const QString& text, int typingLimit, QWidget* parent);
 
-  int typingLimit() const { return typingLimit_; }
-  // Replaces the text without signals and without the typing limit. Unless the
-  // field has the focus, the cursor goes to the start so the text's beginning shows.
-  void setProgramText(const QString& text);
+  int typingLimit() const override { return typingLimit_; }
+  void setProgramText(const QString& text) override;
+  void connectUserEdits(QObject* context, std::function<void()> handler) override;
 
  signals:
-  // The user changed the text: emitted only when it really differs (a key
-  // that the typing limit drops changes nothing).
+  // The user changed the text: emitted only when it really differs.
   void userEdited();
 
  private:

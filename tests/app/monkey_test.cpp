@@ -182,8 +182,7 @@ class Monkey {
   }
 
   static int TypingLimit(QWidget* field) {
-    if (auto* hours = qobject_cast<zl::HoursField*>(field)) return hours->typingLimit();
-    return qobject_cast<zl::ValueField*>(field)->typingLimit();
+    return qobject_cast<zl::ValueInput*>(field)->typingLimit();
   }
 
   // Digits, signs, points, exponents, separators, letters, Cyrillic, spaces,

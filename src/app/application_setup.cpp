@@ -4,7 +4,6 @@
 
 #include "app/font_config_loader.h"
 #include "app/qt_translation.h"
-#include "app/quick_start_style.h"
 
 namespace zl {
 
@@ -12,7 +11,6 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts) {
   // Wayland links the window to the menu entry (and its icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   InstallQtRussian(app);
-  QApplication::setStyle(QuickStartStyle(QApplication::style()));
   fonts.Wait();
 }
 

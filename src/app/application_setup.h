@@ -9,10 +9,9 @@ namespace zl {
 
 class FontConfigLoader;
 
-// The desktop file name, Qt's Russian texts and the style that draws the
-// first window without loading image plugins. Returns once `fonts` (started
-// before the application) has read the font configuration: the window's
-// first text comes next.
+// The desktop file name and Qt's Russian texts. Returns once `fonts` (started
+// before the application) has read the font configuration: the window, and
+// with it the first text, comes next.
 void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
 
 }  // namespace zl

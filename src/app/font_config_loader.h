@@ -4,6 +4,11 @@
 // text is measured: the largest single cost of starting. Nothing before the
 // window needs it, so a second thread reads it while the application connects
 // to the display.
+//
+// A preload and nothing more: the thread calls fontconfig alone, touches no Qt
+// object, never sees an event, and is joined before the window is built. The
+// program is the same without it; Qt then reads the configuration itself at
+// the first text, a little later.
 #pragma once
 
 #include <thread>

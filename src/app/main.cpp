@@ -7,7 +7,9 @@
 #include "app/pages_dlg.h"
 
 int main(int argc, char* argv[]) {
-  zl::FontConfigLoader fonts;  // reads alongside the application's set-up
+  // Only a preload (font_config_loader.h): joined in PrepareApplication, before
+  // the window exists; the program runs the same without it.
+  zl::FontConfigLoader fonts;
   QApplication app(argc, argv);
   zl::PrepareApplication(app, fonts);
   zl::TPagesDlg PagesDlg;

@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A precision selector: an editable drop-down of "0" to "6" that takes one
-// typed character. Making a drop-down editable costs about as much as building
-// a page's fields, so a selector that is not on screen yet becomes editable
-// when it is first shown; until then it already holds its text.
+// typed character.
 #pragma once
 
 #include <QComboBox>
 
 namespace zl {
 
+// Making a drop-down editable costs about as much as building a page's fields,
+// so a selector becomes editable only when it is first shown; until then it
+// holds its text all the same (currentText(), setCurrentText() work).
+// lineEdit() is null until the selector has been shown: show its page first.
 class PrecisionSelector : public QComboBox {
   Q_OBJECT
 

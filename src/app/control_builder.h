@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <cmath>
 #include <span>
-#include <string_view>
 
 #include "calc/controls.h"
 

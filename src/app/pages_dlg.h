@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "app/named_widgets.h"

@@ -128,6 +128,8 @@ if [ "$(build_and_test)" != pass ]; then
   echo "The unchanged tree does not build or pass its tests; see $log" >&2
   exit 2
 fi
+built=$(date +%s)
+echo "copy built and tested in $(((built - start + 30) / 60)) min"
 
 caught=0
 unbuilt=0
@@ -148,21 +150,23 @@ while IFS= read -r -u 3 fault; do
     unapplied+=("$fault")
     continue
   fi
+  began=$(date +%s)
   outcome=$(build_and_test)
+  took="$(($(date +%s) - began)) s"
   case $outcome in
-    build) unbuilt=$((unbuilt + 1)) && echo "does not build: $fault" ;;
+    build) unbuilt=$((unbuilt + 1)) && echo "does not build ($took): $fault" ;;
     tests)
       caught=$((caught + 1))
       first=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) \.*\**Failed.*$/\1/p; s/^.*Test *#[0-9]*: \([^ ]*\) \.*\**Timeout.*$/\1/p' "$log" | head -1)
-      echo "caught (${first:-a test}): $fault"
+      echo "caught by ${first:-a test} ($took): $fault"
       ;;
-    pass) survivors+=("$fault") && echo "SURVIVED: $fault" ;;
+    pass) survivors+=("$fault") && echo "SURVIVED ($took): $fault" ;;
   esac
   # Back to the original text; its next build takes the object from ccache.
   cp "$work/original" "$tree/$path"
 done 3<"$faults"
 
-minutes=$(((($(date +%s) - start) + 30) / 60))
+minutes=$(((($(date +%s) - built) + 30) / 60))
 echo
 echo "$((caught + unbuilt + ${#survivors[@]})) faults in $minutes min: $caught caught by the tests," \
   "$unbuilt by the compiler, ${#survivors[@]} survived"

@@ -7,8 +7,9 @@ set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (context menus, standard buttons) in Russian.
 # libfontconfig-dev: the program reads the font configuration itself while starting.
+# adwaita-qt6: GNOME's widget styles, under which the layout tests check the window too.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libfontconfig-dev libgtest-dev
-  libgmock-dev libbenchmark-dev "$@")
+  libgmock-dev libbenchmark-dev adwaita-qt6 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

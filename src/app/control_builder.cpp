@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,7 +33,17 @@ namespace {
 // What a caption shares its control's width with, in 96-dpi pixels.
 constexpr int kButtonFrameWidth = 10;
 constexpr int kGroupTitleInset = 16;
-constexpr int kInkOverhang = 2;  // device pixels
+constexpr int kInkOverhang = 1;  // pixels
+// Between a control that grew and the neighbour it pushed on, in 96-dpi pixels.
+constexpr int kPushGap = 3;
+// Factors are whole twentieths: a round factor keeps the grid regular.
+constexpr double kScaleSteps = 20;
+// Past three times the layout's size a page would not fit on a screen anyway.
+constexpr double kLargestScale = 3;
+
+int Ceil(double pixels) { return static_cast<int>(std::ceil(pixels)); }
+double RoundUp(double scale) { return std::ceil(scale * kScaleSteps) / kScaleSteps; }
+double NextStep(double scale) { return (std::round(scale * kScaleSteps) + 1) / kScaleSteps; }
 
 // What the style adds around a caption of a check box or radio button.
 double DecorationOf(QAbstractButton&& probe, QStyle::ContentsType type) {
@@ -41,13 +54,107 @@ double DecorationOf(QAbstractButton&& probe, QStyle::ContentsType type) {
   return probe.style()->sizeFromContents(type, &option, caption, &probe).width() - caption.width();
 }
 
+// Where a page's controls stand, in pixels relative to their parents: the
+// 96-dpi places scaled, each control at least as large as its content and the
+// style need, labels on the text line of their fields, and a control that grew
+// into its right-hand neighbour pushing it on.
+class Arrangement {
+ public:
+  Arrangement(const ControlList& controls, LayoutScale scale, CaptionMetrics& metrics)
+      : controls_(controls), scale_(scale), rects_(controls.size()) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const Control& c = controls[i];
+      if (!c.name.empty()) byName_.emplace(c.name, i);
+      rects_[i] = Sized(c, metrics);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) CentreOnField(i);
+    PushNeighbours();
+  }
+
+  const QRect& operator[](std::size_t i) const { return rects_[i]; }
+
+  // Whether every control lies within its group box, and the page's
+  // controls within the page.
+  bool Fits() const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      const Control& c = controls_[i];
+      if (!c.visible) continue;
+      const int room =
+          c.parent.empty() ? Px(kPageWidth, scale_.across) : rects_[byName_.at(c.parent)].width();
+      if (rects_[i].x() + rects_[i].width() > room) return false;
+    }
+    return true;
+  }
+
+ private:
+  QRect Sized(const Control& c, CaptionMetrics& metrics) const {
+    const QRect r(Px(c.place.x, scale_.across), Px(c.place.y, scale_.down),
+                  Px(c.place.w, scale_.across), Px(c.place.h, scale_.down));
+    // Captions are measured by the metrics, which cost no text layout per control.
+    const auto caption = [&] { return metrics.Width(ToQString(c.text)); };
+    switch (c.kind) {
+      case ControlKind::kLabel:
+        // A glyph's ink may reach a pixel past its advance.
+        return {r.topLeft(), QSize(Ceil(caption()) + kInkOverhang, Ceil(metrics.TextHeight()))};
+      case ControlKind::kCheckBox:
+      case ControlKind::kRadio:
+        return {r.topLeft(), r.size().expandedTo(QSize(Ceil(caption() + metrics.Decoration(c.kind)),
+                                                       metrics.LeastHeight(c.kind)))};
+      case ControlKind::kSelector:
+        return {r.topLeft(), r.size().expandedTo(metrics.SelectorSize())};
+      default:
+        return {r.topLeft(), r.size().expandedTo(QSize(0, metrics.LeastHeight(c.kind)))};
+    }
+  }
+
+  // A caption or unit label stands centred on its field's text line, which
+  // the field centres in itself, an odd pixel below the middle.
+  void CentreOnField(std::size_t i) {
+    const Control& c = controls_[i];
+    const std::string& field = c.buddy.empty() ? c.unitOf : c.buddy;
+    if (c.kind != ControlKind::kLabel || field.empty()) return;
+    const QRect& f = rects_[byName_.at(field)];
+    rects_[i].moveTop(f.y() + (f.height() - rects_[i].height() + 1) / 2);
+  }
+
+  // Left to right among the controls of one parent: a control that reaches
+  // into one to its right on the same line moves that one along.
+  void PushNeighbours() {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      if (controls_[i].visible) order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+      return controls_[a].place.x < controls_[b].place.x;
+    });
+    const int gap = Px(kPushGap, scale_.across);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      QRect& right = rects_[order[k]];
+      for (std::size_t j = 0; j < k; ++j) {
+        const Control& leftControl = controls_[order[j]];
+        const QRect& left = rects_[order[j]];
+        if (leftControl.parent != controls_[order[k]].parent ||
+            leftControl.place.x >= controls_[order[k]].place.x)
+          continue;
+        const bool sameLine = left.top() <= right.bottom() && right.top() <= left.bottom();
+        if (sameLine && left.right() >= right.left()) right.moveLeft(left.right() + 1 + gap);
+      }
+    }
+  }
+
+  const ControlList& controls_;
+  LayoutScale scale_;
+  std::vector<QRect> rects_;
+  std::unordered_map<std::string_view, std::size_t> byName_;
+};
+
 class Builder {
  public:
-  Builder(QWidget* page, double scale, CaptionMetrics& captions)
-      : page_(page), scale_(scale), captions_(captions) {}
+  Builder(QWidget* page, const ControlList& controls, LayoutScale scale, CaptionMetrics& metrics)
+      : page_(page), arrangement_(controls, scale, metrics) {}
 
   void Build(const ControlList& controls) {
-    for (const Control& c : controls) Place(Create(c), c);
+    for (std::size_t i = 0; i < controls.size(); ++i) Place(Create(controls[i]), controls[i], i);
     // Buddies are listed before their fields, so they are set once all exist.
     for (const auto& [label, buddy] : buddies_) label->setBuddy(page_->findChild<QWidget*>(buddy));
   }
@@ -103,50 +210,23 @@ class Builder {
     return nullptr;
   }
 
-  void Place(QWidget* w, const Control& c) {
+  void Place(QWidget* w, const Control& c, std::size_t i) {
     if (!c.name.empty()) w->setObjectName(ToQString(c.name));
     if (!c.hint.empty()) w->setToolTip(ToQString(c.hint));
     w->setEnabled(c.enabled);
     if (!c.visible) w->setVisible(false);
-    const QRect r(Px(c.place.x, scale_), Px(c.place.y, scale_), Px(c.place.w, scale_),
-                  Px(c.place.h, scale_));
-    // Never smaller than the content needs, so nothing is clipped; the sizes
-    // come from the caption metrics, which cost no text layout per control.
-    QSize least;
-    switch (c.kind) {
-      case ControlKind::kLabel:
-        // A glyph's ink may reach a pixel past its advance.
-        w->setGeometry(r.x(), r.y(), Ceil(captions_.Width(ToQString(c.text))) + kInkOverhang,
-                       Ceil(captions_.TextHeight()));
-        return;
-      case ControlKind::kCheckBox:
-      case ControlKind::kRadio:
-        least.setWidth(Ceil(captions_.Width(ToQString(c.text)) + captions_.Decoration(c.kind)));
-        break;
-      case ControlKind::kSelector:
-        // Every selector is alike: one measure serves them all.
-        if (!selectorSize_) {
-          selectorSize_ = QSize(w->minimumSizeHint().width(), w->sizeHint().height());
-        }
-        least = *selectorSize_;
-        break;
-      default:
-        break;
-    }
-    w->setGeometry(r.x(), r.y(), std::max(r.width(), least.width()),
-                   std::max(r.height(), least.height()));
+    w->setGeometry(arrangement_[i]);
   }
 
-  static int Ceil(double pixels) { return static_cast<int>(std::ceil(pixels)); }
-
   QWidget* page_;
-  double scale_;
-  CaptionMetrics& captions_;
+  Arrangement arrangement_;
   std::optional<QPalette> fieldPalette_;
-  std::optional<QSize> selectorSize_;
   QHash<QString, QWidget*> groups_;
   std::vector<std::pair<QLabel*, QString>> buddies_;
 };
+
+// The height of a control's box in the 96-dpi layout that the style's least height must fit.
+int HeightRoom(const Control& c) { return c.visible ? c.place.h : 0; }
 
 // The width a control's caption may take, in 96-dpi pixels; 0 when it is not measured.
 // A check box or radio button gives its whole width: the style's decoration is
@@ -171,7 +251,15 @@ int CaptionRoom(const Control& c) {
 CaptionMetrics::CaptionMetrics(const QWidget& window)
     : metrics_(window.font()),
       checkBoxDecoration_(DecorationOf(QCheckBox(), QStyle::CT_CheckBox)),
-      radioDecoration_(DecorationOf(QRadioButton(), QStyle::CT_RadioButton)) {}
+      radioDecoration_(DecorationOf(QRadioButton(), QStyle::CT_RadioButton)),
+      fieldHeight_(QLineEdit().minimumSizeHint().height()),
+      buttonHeight_(QPushButton(QStringLiteral("x")).sizeHint().height()),
+      checkBoxHeight_(QCheckBox(QStringLiteral("x")).sizeHint().height()),
+      radioHeight_(QRadioButton(QStringLiteral("x")).sizeHint().height()) {
+  // Every selector is alike: one measure serves them all.
+  const PrecisionSelector selector(QStringLiteral("3"), nullptr);
+  selectorSize_ = QSize(selector.minimumSizeHint().width(), selector.sizeHint().height());
+}
 
 double CaptionMetrics::Width(const QString& text) {
   double width = 0;
@@ -194,22 +282,55 @@ double CaptionMetrics::Decoration(ControlKind kind) const {
   }
 }
 
-void BuildControls(QWidget* sheet, const ControlList& controls, double scale,
-                   CaptionMetrics& captions) {
-  Builder(sheet, scale, captions).Build(controls);
+int CaptionMetrics::LeastHeight(ControlKind kind) const {
+  switch (kind) {
+    case ControlKind::kField:
+    case ControlKind::kHoursField:  // drawn as a one-line field
+      return fieldHeight_;
+    case ControlKind::kButton:
+      return buttonHeight_;
+    case ControlKind::kCheckBox:
+      return checkBoxHeight_;
+    case ControlKind::kRadio:
+      return radioHeight_;
+    case ControlKind::kSelector:
+      return selectorSize_.height();
+    default:
+      return 0;
+  }
 }
 
-double LayoutScale(CaptionMetrics& captions, std::span<const ControlList> pages) {
-  double scale = std::max(1.0, captions.TextHeight() / 13.0);  // the layout's text height
+void BuildControls(QWidget* sheet, const ControlList& controls, LayoutScale scale,
+                   CaptionMetrics& metrics) {
+  Builder(sheet, controls, scale, metrics).Build(controls);
+}
+
+LayoutScale LayoutScaleFor(CaptionMetrics& metrics, std::span<const ControlList> pages) {
+  double across = std::max(1.0, metrics.TextHeight() / 13.0);  // the layout's text height
+  double down = 1;
   for (const ControlList& controls : pages) {
     for (const Control& c : controls) {
-      const int room = CaptionRoom(c);
-      if (room <= 0) continue;
-      const double needed = captions.Width(ToQString(c.text)) + captions.Decoration(c.kind);
-      scale = std::max(scale, needed / room);
+      if (const int room = CaptionRoom(c); room > 0) {
+        const double needed = metrics.Width(ToQString(c.text)) + metrics.Decoration(c.kind);
+        across = std::max(across, needed / room);
+      }
+      if (const int room = HeightRoom(c); room > 0)
+        down = std::max(down, metrics.LeastHeight(c.kind) / static_cast<double>(room));
     }
   }
-  return std::ceil(scale * 20.0) / 20.0;  // a round factor keeps the grid regular
+  LayoutScale scale{RoundUp(across), RoundUp(std::max(down, across))};
+  // Controls that grew past their room pushed their neighbours on: the pages
+  // widen until every row fits again.
+  const auto fits = [&] {
+    return std::all_of(pages.begin(), pages.end(), [&](const ControlList& controls) {
+      return Arrangement(controls, scale, metrics).Fits();
+    });
+  };
+  while (!fits() && scale.across < kLargestScale) {
+    scale.across = NextStep(scale.across);
+    scale.down = std::max(scale.down, scale.across);
+  }
+  return scale;
 }
 
 }  // namespace zl

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Creates a page's controls from its description, at the positions of the
-// 96-dpi layout scaled by one factor so that larger fonts never clip a caption.
+// 96-dpi layout scaled so that every caption, field and selector gets the room
+// the font and the style in use need.
 #pragma once
 
 #include <QFontMetricsF>
@@ -18,7 +19,15 @@ namespace zl {
 // A length of the 96-dpi layout in pixels at the layout's scale.
 inline int Px(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
-// How wide captions and their controls come out in a widget's font and style.
+// The factors from the 96-dpi layout to pixels: across for x and widths, down
+// for y and heights. Down is never less than across, so the layout keeps its
+// proportions unless the style wants taller controls than the font does.
+struct LayoutScale {
+  double across = 1;
+  double down = 1;
+};
+
+// How large captions and controls come out in a widget's font and style.
 // Captions are measured by their characters' advances, not shaped: shaping
 // every caption of six pages at start would cost more than building them, and
 // kerning only ever narrows a caption, so the sum is a safe bound.
@@ -30,19 +39,32 @@ class CaptionMetrics {
   double TextHeight() const { return metrics_.height(); }
   // What a check box or radio button adds to its caption: indicator and spacing.
   double Decoration(ControlKind kind) const;
+  // The least height the style gives a control of this kind; 0 where it sets none.
+  int LeastHeight(ControlKind kind) const;
+  QSize SelectorSize() const { return selectorSize_; }
 
  private:
   QFontMetricsF metrics_;
   QHash<char16_t, double> advances_;
   double checkBoxDecoration_;
   double radioDecoration_;
+  int fieldHeight_;
+  int buttonHeight_;
+  int checkBoxHeight_;
+  int radioHeight_;
+  QSize selectorSize_;
 };
 
 // Builds the controls on `page` in the order given, which is the tab order.
-void BuildControls(QWidget* sheet, const ControlList& controls, double scale,
-                   CaptionMetrics& captions);
+void BuildControls(QWidget* sheet, const ControlList& controls, LayoutScale scale,
+                   CaptionMetrics& metrics);
 
-// The factor that lets the captions fit the room the pages give them (at least 1).
-double LayoutScale(CaptionMetrics& captions, std::span<const ControlList> pages);
+// The page's width in the 96-dpi layout: the page control's, less its frame.
+inline constexpr int kPageWidth = 428;
+
+// The least factors (each at least 1) at which the captions fit the room the
+// pages give them, every control is as tall as the style needs, and each page
+// and group box holds its controls.
+LayoutScale LayoutScaleFor(CaptionMetrics& metrics, std::span<const ControlList> pages);
 
 }  // namespace zl

@@ -44,28 +44,36 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
-  CaptionMetrics captions(*this);
-  const double scale = LayoutScale(captions, controls);
+  CaptionMetrics metrics(*this);
+  const LayoutScale scale = LayoutScaleFor(metrics, controls);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFixedSize(Px(442, scale), Px(288, scale));
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
-  hidden->move(Px(100, scale), Px(100, scale));  // behind the pages, never seen
+  hidden->move(Px(100, scale.across), Px(100, scale.down));  // behind the pages, never seen
   pages_ = new PageControl(panel);
   pages_->setObjectName(QStringLiteral("PageControl1"));
-  pages_->setGeometry(Px(5, scale), Px(5, scale), Px(432, scale), Px(278, scale));
   hidden->lower();
   setCentralWidget(panel);
 
   for (std::size_t i = 0; i < table.size(); ++i) {
     auto* sheet = new QWidget;
     sheet->setObjectName(ToQString(table[i].sheet));
+    BuildControls(sheet, controls[i], scale, metrics);
+    // A style with a taller tab bar or frame than the layout allows for
+    // makes the page control larger, never the pages' controls smaller.
+    const QPoint farthest = sheet->childrenRect().bottomRight();
+    sheet->setMinimumSize(farthest.x() + 1, farthest.y() + 1);
     pages_->addTab(sheet, ToQString(table[i].tabCaption));
-    BuildControls(sheet, controls[i], scale, captions);
   }
   pages_->setCurrentIndex(0);
+  const QSize pagesSize =
+      QSize(Px(432, scale.across), Px(278, scale.down)).expandedTo(pages_->minimumSizeHint());
+  const QPoint border(Px(5, scale.across), Px(5, scale.down));
+  pages_->setGeometry(QRect(border, pagesSize));
+  panel->setFixedSize(QSize(Px(442, scale.across), Px(288, scale.down))
+                          .expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
 
   buildMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -23,12 +23,13 @@ ControlList CombinationControls(const CombinationPage& page) {
     on.Label(page.elementLabels[i], page.ElementCaption(i + 1), at.elementLabelX, top + 4,
              at.elementX - at.elementLabelX, page.elements[i]);
     on.Field(page.elements[i], {at.elementX, top, 138, 21}, kElementTypingLimit);
-    on.Label(page.elementUnitLabels[i], page.baseUnit, at.elementUnitX, top + 4, 0);
+    on.UnitLabel(page.elementUnitLabels[i], page.baseUnit, at.elementUnitX, top + 4,
+                 page.elements[i]);
   }
   on.Label(page.totalLabel, page.TotalCaption(), at.totalLabelX, at.totalLabelY,
            222 - at.totalLabelX, page.total);
   on.Field(page.total, {222, 6, 172, 21}, kTotalTypingLimit);
-  on.Label(page.totalUnitLabel, page.baseUnit, at.totalUnitX, 10, 0);
+  on.UnitLabel(page.totalUnitLabel, page.baseUnit, at.totalUnitX, 10, page.total);
 
   // Every page starts on its reciprocal rule.
   on.CheckBox(page.additiveBox, page.additiveCaption, {222, 32, kBoxWidth, 17});

@@ -27,6 +27,11 @@ void ControlWriter::Label(std::string_view name, std::string_view text, int x, i
   label.hint = hint;
 }
 
+void ControlWriter::UnitLabel(std::string_view name, std::string_view text, int x, int y,
+                              std::string_view field) const {
+  Add(ControlKind::kLabel, name, text, {x, y, 0, 0}).unitOf = field;
+}
+
 void ControlWriter::Field(std::string_view name, Place place, int typingLimit, bool enabled) const {
   Control& field = Add(ControlKind::kField, name, kInitialFieldText, place);
   field.hint = kValueFieldHint;

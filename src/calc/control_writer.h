@@ -26,6 +26,9 @@ class ControlWriter {
   // `room`: how wide the caption may grow before it meets the next control.
   void Label(std::string_view name, std::string_view text, int x, int y, int room,
              std::string_view buddy = {}, std::string_view hint = {}) const;
+  // The unit of `field`, on its right.
+  void UnitLabel(std::string_view name, std::string_view text, int x, int y,
+                 std::string_view field) const;
   void Field(std::string_view name, Place place, int typingLimit, bool enabled = true) const;
   void HoursField(std::string_view name, Place place, int typingLimit) const;
   void CheckBox(std::string_view name, std::string_view caption, Place place, bool checked = false,

@@ -39,8 +39,9 @@ struct Control {
   bool checked = false;
   bool enabled = true;
   bool visible = true;
-  int typingLimit = 0;     // value fields: the longest text the user may type
-  std::string buddy = {};  // caption labels: the field they name
+  int typingLimit = 0;      // value fields: the longest text the user may type
+  std::string buddy = {};   // caption labels: the field they name
+  std::string unitOf = {};  // unit labels: the field whose unit they give
 };
 
 using ControlList = std::vector<Control>;

@@ -24,7 +24,7 @@ void WriteGroup(const ControlWriter& page, const CalcGroup& group) {
     } else {
       in.Field(f.name, f.place, f.typingLimit);
     }
-    if (!f.unit.empty()) in.Label({}, f.unit, f.place.x + f.place.w + kUnitGap, labelY, 0);
+    if (!f.unit.empty()) in.UnitLabel({}, f.unit, f.place.x + f.place.w + kUnitGap, labelY, f.name);
   }
   for (const GroupRadio& radio : group.radios) {
     in.Radio(radio.name, radio.caption, radio.place, radio.checkedAtStart);

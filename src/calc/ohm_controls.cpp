@@ -19,7 +19,7 @@ ControlList OhmControls(const OhmPage& page) {
     const OhmField& f = page.fields[q];
     on.Label(f.label, f.labelText, f.labelX, f.labelY, f.place.x - f.labelX, f.edit);
     on.Field(f.edit, f.place, kTypingLimit, q != start.disabled);
-    on.Label(f.unitLabel, f.unitText, f.unitX, f.unitY, 0);
+    on.UnitLabel(f.unitLabel, f.unitText, f.unitX, f.unitY, f.edit);
   }
   int top = 58;
   for (const OhmMode& mode : page.modes) {

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zentrolab developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Zentrolab against the floor (bench/startup/floor.cpp: a bare Qt
-# Widgets window with as many widgets), both built Release in build-bench/.
+# Widgets window with as many widgets), both built Release in build-bench/
+# (the bench preset).
 # Runs them alternately under Xvfb and prints, for each, the median and range of
 #   - the wall time from starting the process to its main window being mapped
 #     (the MapNotify that xev sees on the root window),
@@ -21,18 +22,20 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 [ "$runs" -ge 10 ] || { echo "at least 10 runs of each" >&2; exit 1; }
 scripts/setup.sh xvfb x11-utils xdotool coreutils valgrind
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target zentrolab startup_floor count_widgets startup_phases cpu_time \
+  >/dev/null
 build=build-bench
-cmake -S bench/startup -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target zentrolab startup_floor count_widgets startup_phases cpu_time >/dev/null
-ours="$build/zentrolab/src/app/zentrolab"
-floor="$build/startup_floor"
-cpu_time="$build/cpu_time"
+tools="$build/bench/startup"
+ours="$build/src/app/zentrolab"
+floor="$tools/startup_floor"
+cpu_time="$tools/cpu_time"
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The floor gets as many widgets as our window; the mixes of classes are kept.
-QT_QPA_PLATFORM=offscreen "$build/count_widgets" --types >"$build/widgets-zentrolab.txt"
+QT_QPA_PLATFORM=offscreen "$tools/count_widgets" --types >"$build/widgets-zentrolab.txt"
 widgets=$(tail -n 1 "$build/widgets-zentrolab.txt")
 QT_QPA_PLATFORM=offscreen "$floor" --count "$widgets" >"$build/widgets-floor.txt"
 floor_widgets=$(tail -n 1 "$build/widgets-floor.txt")
@@ -123,8 +126,8 @@ echo "widgets by class: $build/widgets-zentrolab.txt, $build/widgets-floor.txt"
 : >"$work/phases-ours"
 : >"$work/phases-floor"
 for i in $(seq "$runs"); do
-  "$build/startup_phases" zentrolab >>"$work/phases-ours" 2>/dev/null
-  "$build/startup_phases" floor "$widgets" >>"$work/phases-floor" 2>/dev/null
+  "$tools/startup_phases" zentrolab >>"$work/phases-ours" 2>/dev/null
+  "$tools/startup_phases" floor "$widgets" >>"$work/phases-floor" 2>/dev/null
 done
 phases() { # name file: medians of each phase and of the two totals
   awk '{print $2 - $1, $3 - $2, $4 - $3, $4, $5 - $4, $5}' "$2" >"$2.d"
@@ -150,7 +153,7 @@ echo " request, loading included; 1st paint: from there to the first paint done)
 instructions() { # name args...: "to-map first-paint total" in millions
   local name=$1 pid
   shift
-  valgrind --tool=callgrind --callgrind-out-file="$work/cg.%p" "$build/startup_phases" "$@" \
+  valgrind --tool=callgrind --callgrind-out-file="$work/cg.%p" "$tools/startup_phases" "$@" \
     >/dev/null 2>&1 &
   pid=$!
   wait "$pid"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zentrolab developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds into build/ (Ninja). Extra arguments go to cmake.
+# Configures and builds the default preset into build/. Extra arguments go to
+# the configure step (cmake --preset default ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build
+cmake --preset default "$@" >/dev/null
+cmake --build --preset default

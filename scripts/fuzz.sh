@@ -20,10 +20,8 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(parse_value format_result split_run_time)
 
 scripts/setup.sh clang libclang-rt-14-dev
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZENTROLAB_FUZZ=ON \
-  -DZENTROLAB_BUILD_APP=OFF -DZENTROLAB_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 failed=0

@@ -8,18 +8,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick
-build=build-pkg
+build=build-pkg # the package preset's
 
-# Debian's own compiler and linker flags (fortify, stack protector, relro).
+# Debian's own compiler and linker flags (fortify, stack protector, relro),
+# taken by cmake when it first configures the build folder.
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DZENTROLAB_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --preset package >/dev/null
 # Only what the package holds; the tests are scripts/test.sh's job.
-cmake --build "$build" --target zentrolab desktop_files
+cmake --build --preset package
 rm -f "$build"/zentrolab_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+cpack --preset package >/dev/null
 deb=$(ls "$build"/zentrolab_*_amd64.deb)
 
 echo "== contents of $deb"

@@ -57,7 +57,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   icon->setFixedSize(65, 65);  // its picture comes when the box is first shown
   auto* product = new QLabel(QString::fromUtf8("Программа: Zentrolab"), panel);
   product->setObjectName(QStringLiteral("ProductName"));
-  auto* version = new QLabel(QString::fromUtf8("Версия: 1.2"), panel);
+  auto* version = new QLabel(QString::fromUtf8("Версия: " ZENTROLAB_VERSION), panel);
   version->setObjectName(QStringLiteral("Version"));
 
   auto* grid = new QGridLayout(panel);

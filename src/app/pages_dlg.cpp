@@ -26,7 +26,7 @@
 namespace zl {
 namespace {
 
-const char* const kCaption = "Zentrolab v.1.2";
+const char* const kCaption = "Zentrolab v." ZENTROLAB_VERSION;
 const char* const kStayOnTop = "Поверх всех окон";
 const char* const kBackBehind = "Позади активного окна";
 const char* const kReportFileName = "Результат1.txt";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "fields/number.h"
 #include "fields/power_of_ten.h"
@@ -27,17 +28,20 @@ int BinaryExponent(long double x) {
 // "00" "01" ... "99": two digits per division.
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
+  for (std::size_t i = 0; i < 100; ++i) {
     pairs[2 * i] = static_cast<char>('0' + i / 10);
     pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
 
+// The two digits of v < 100.
+const char* DigitPair(std::size_t v) { return &kDigitPairs[2 * v]; }
+
 // Writes the eight digits of n < 10^8 at `out`.
 void WriteEightDigits(std::uint32_t n, char* out) {
   for (int i = 6; i >= 0; i -= 2) {
-    std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
+    std::memcpy(out + i, DigitPair(n % 100), 2);
     n /= 100;
   }
 }
@@ -51,7 +55,7 @@ void WriteNineteenDigits(std::uint64_t n, Digits& digits) {
   const auto middle = static_cast<std::uint32_t>(n % kHundredMillion);
   const auto high = static_cast<std::uint32_t>(n / kHundredMillion);  // below 1000
   digits[0] = static_cast<char>('0' + high / 100);
-  std::memcpy(&digits[1], &kDigitPairs[2 * (high % 100)], 2);
+  std::memcpy(&digits[1], DigitPair(high % 100), 2);
   WriteEightDigits(middle, &digits[3]);
   WriteEightDigits(low, &digits[11]);
 }
@@ -139,8 +143,8 @@ DecimalDigits ToDecimalDigits(long double x) {
 std::size_t WriteUnpadded(const DecimalDigits& value, int width, int decimals, char* out) {
   char* end;
   if (value.infinite) {
-    std::memcpy(out, value.negative ? "-Inf" : "+Inf", 4);
-    end = out + 4;
+    const std::string_view text = value.negative ? "-Inf" : "+Inf";
+    end = std::copy(text.begin(), text.end(), out);
   } else if (value.scale > kLargestFixedScale) {
     end = WriteScientific(value, width, out);
   } else {

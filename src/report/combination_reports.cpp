@@ -43,7 +43,7 @@ Report BuildReport(const CombinationReportText& text) {
                                           std::string(text.reciprocalHeading)}}};
 
   const CheckedText unit{{{page.unitSwitch, WithSpace(page.altUnit)}}, WithSpace(page.baseUnit)};
-  auto valueLine = [&](std::string caption, std::string_view field) {
+  auto valueLine = [&](const std::string& caption, std::string_view field) {
     return ReportLine{caption + std::string(kEquals), FieldText{field}, unit};
   };
   for (std::size_t i = 0; i < page.elements.size(); ++i)

@@ -30,7 +30,6 @@ cd "$(dirname "$0")/.."
 
 work=$(realpath -m "${MUTATE_DIR:-build-mutate}")
 tree=$work/tree
-build=$tree/build
 mkdir -p "$tree"
 
 # Replaces occurrence n (0: the only one) of `from` by `to` in a file; the
@@ -103,21 +102,18 @@ git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' 
   fi
 done
 
-# One build directory in the copy; ccache shares its objects between faults.
+# One build directory in the copy (its default preset's build/); ccache shares
+# its objects between faults.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$tree} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZENTROLAB_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
+(cd "$tree" && cmake --preset default -DZENTROLAB_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null)
 log=$work/last.log
 
 build_and_test() {
-  if ! cmake --build "$build" -j2 >"$log" 2>&1; then
+  if ! (cd "$tree" && cmake --build --preset default -j2) >"$log" 2>&1; then
     echo build
-  elif ! ctest --test-dir "$build" -j2 --timeout 120 --stop-on-failure >>"$log" 2>&1; then
+  elif ! (cd "$tree" && ctest --preset default -j2 --timeout 120 --stop-on-failure) >>"$log" 2>&1; then
     echo tests
   else
     echo pass

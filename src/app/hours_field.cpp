@@ -3,9 +3,13 @@
 #include "app/hours_field.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
@@ -13,6 +17,14 @@
 #include "app/typing_limit.h"
 
 namespace zl {
+namespace {
+
+// What a one-line field leaves between its text and the sides of its text
+// area, and right of right-aligned text besides: room for the cursor.
+constexpr int kOneLineMargin = 2;
+constexpr int kCursorRoom = 2;
+
+}  // namespace
 
 HoursField::HoursField(const QString& name, int typingLimit, QWidget* parent)
     : QPlainTextEdit(parent), typingLimit_(typingLimit) {
@@ -22,6 +34,10 @@ HoursField::HoursField(const QString& name, int typingLimit, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
+  // The frame is a one-line field's, drawn with the panel in event(); the
+  // text shows on that panel, which a focus frame may reach into.
+  setFrameShape(QFrame::NoFrame);
+  viewport()->setAutoFillBackground(false);
   document()->setDocumentMargin(2);
   // The default option survives setPlainText, unlike a block format.
   QTextOption option = document()->defaultTextOption();
@@ -55,12 +71,46 @@ void HoursField::keyPressEvent(QKeyEvent* event) {
   QPlainTextEdit::keyPressEvent(event);
 }
 
-// The one line sits in the middle, as in a one-line field.
+QStyleOptionFrame HoursField::panelOption() const {
+  // As a one-line field describes its panel to the style.
+  QStyleOptionFrame panel;
+  panel.initFrom(this);
+  panel.rect = rect();
+  panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+  panel.midLineWidth = 0;
+  panel.state |= QStyle::State_Sunken;
+  panel.features = QStyleOptionFrame::None;
+  return panel;
+}
+
+// The area outside the text is the panel's; the scroll area would fill it with
+// the window's colour and draw a frame of another kind.
+bool HoursField::event(QEvent* event) {
+  if (event->type() != QEvent::Paint) return QPlainTextEdit::event(event);
+  QPainter painter(this);
+  const QStyleOptionFrame panel = panelOption();
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  return true;
+}
+
+// The text stands where a one-line field puts it: inside the frame, within
+// the margins the style gives such a field's text, its line in the middle.
 void HoursField::resizeEvent(QResizeEvent* event) {
+  const QStyleOptionFrame panel = panelOption();
+  QLineEdit oneLine;
+  oneLine.ensurePolished();  // where a style sets the margins of its fields' text
+  const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  const QRect text = inside.marginsRemoved(oneLine.textMargins());
+  // The document's margin stands for the field's own around its line. The
+  // viewport, which is transparent, runs down to the bottom of the text area,
+  // so that a line a little taller than the font's height never scrolls.
+  const int margin = static_cast<int>(document()->documentMargin());
+  const int top = text.top() + (text.height() - fontMetrics().height() + 1) / 2 - margin;
+  setViewportMargins(text.left() + kOneLineMargin - margin, top,
+                     width() - 1 - text.right() + kOneLineMargin + kCursorRoom - margin,
+                     height() - 1 - text.bottom());
+  // Lays the text out again in the viewport as it now stands.
   QPlainTextEdit::resizeEvent(event);
-  const int free = contentsRect().height() - fontMetrics().height() -
-                   2 * static_cast<int>(document()->documentMargin());
-  setViewportMargins(0, std::max(0, free / 2), 0, 0);
 }
 
 void HoursField::insertFromMimeData(const QMimeData* source) {

@@ -3,10 +3,12 @@
 // The hours field of the battery run time: a multi-line control that behaves as
 // a right-justified one-line value field. Enter inserts no line break, lines
 // never wrap, pasted line breaks are dropped, and it never selects its text on
-// entry. Its value is its whole text.
+// entry. Its value is its whole text. It draws as a one-line field: the
+// style's panel and frame, with the focus frame where the style has one.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStyleOptionFrame>
 
 #include "app/value_input.h"
 
@@ -31,9 +33,11 @@ class HoursField : public QPlainTextEdit, public ValueInput {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QStyleOptionFrame panelOption() const;
   void onTextChanged();
 
   int typingLimit_;

@@ -5,6 +5,7 @@
 // one run per factor): nothing overlaps, nothing sticks out of its parent or
 // into a group box's title, no caption is cut, no field or selector is lower
 // than the style wants, and every label stands on the text line of its field.
+// The hours field, a multi-line control, draws as a one-line field.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,9 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextCursor>
+#include <cmath>
+#include <utility>
 
 #include "window_driver.h"
 
@@ -162,23 +166,81 @@ class Walk {
   }
 };
 
+// Whether two pixels look different: painted the same way by two kinds of
+// control, a blended pixel may come out a level or two apart.
+bool Unlike(QRgb a, QRgb b) {
+  constexpr int kLevels = 4;
+  return std::abs(qRed(a) - qRed(b)) > kLevels || std::abs(qGreen(a) - qGreen(b)) > kLevels ||
+         std::abs(qBlue(a) - qBlue(b)) > kLevels;
+}
+
+// Where `drawn` differs from `panel` within `area`: the box of its text and cursor.
+QRect Ink(const QImage& drawn, const QImage& panel, QRect area) {
+  QRect ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (Unlike(drawn.pixel(x, y), panel.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// How many pixels outside `ink` differ between the two pictures.
+int DifferencesOutside(const QImage& drawn, const QImage& panel, QRect ink) {
+  int differences = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x)
+      differences += !ink.contains(x, y) && Unlike(drawn.pixel(x, y), panel.pixel(x, y));
+  }
+  return differences;
+}
+
+QString Box(QRect r) {
+  return QStringLiteral("%1,%2-%3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+}
+
+// The widget as it shows on its parent, once any animation of its state (a
+// style fading its focus frame in) has ended.
+QImage Settled(QWidget* w) {
+  const auto shown = [w] { return w->parentWidget()->grab(w->geometry()).toImage(); };
+  QImage before = shown();
+  for (int i = 0; i < 50; ++i) {
+    QTest::qWait(20);
+    QImage now = shown();
+    if (now == before) break;
+    before = now;
+  }
+  return before;
+}
+
+// Whether the style is installed; it is then the application's.
+bool SelectStyle(const QString& style) {
+  if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) return false;
+  QApplication::setStyle(style);
+  return true;
+}
+
+#define SELECT_STYLE(style)                                                  \
+  if (!SelectStyle(style))                                                   \
+  QSKIP(qPrintable(style + QStringLiteral(" is not installed here (package " \
+                                          "adwaita-qt6)")))
+
+void AddStyles() {
+  QTest::addColumn<QString>("style");
+  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+    QTest::newRow(style) << QString::fromLatin1(style);
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void everyPageHoldsItsControls_data() {
-    QTest::addColumn<QString>("style");
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
-      QTest::newRow(style) << QString::fromLatin1(style);
-  }
-
+  void everyPageHoldsItsControls_data() { AddStyles(); }
   void everyPageHoldsItsControls() {
     QFETCH(QString, style);
-    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
-      QSKIP(qPrintable(style + QStringLiteral(" is not installed here (package adwaita-qt6)")));
-    QApplication::setStyle(style);
+    SELECT_STYLE(style);
     WindowDriver d;
     QCOMPARE(d.window().minimumSize(), d.window().maximumSize());
     auto* pages = d.get<QTabWidget>("PageControl1");
@@ -191,6 +253,80 @@ class LayoutTest : public QObject {
       walk.Container(sheet);
     }
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
+  }
+
+  // Drawn beside a one-line field of its size, palette and text, with and
+  // without the focus, the hours field looks the same: the field's background
+  // up to the frame, all four frame lines, the focus frame, the text where a
+  // field puts it.
+  void hoursFieldDrawsAsAValueField_data() { AddStyles(); }
+  void hoursFieldDrawsAsAValueField() {
+    QFETCH(QString, style);
+    SELECT_STYLE(style);
+    WindowDriver d;
+    auto* hours = d.get<QPlainTextEdit>("Memo1");
+    d.showPageOf(hours);
+    QLineEdit field(hours->toPlainText(), hours->parentWidget());
+    field.setPalette(d.get("Edit36")->palette());
+    field.setAlignment(Qt::AlignRight);
+    field.setGeometry(hours->geometry());
+    // Both cursors at the end of the text, and drawn steadily.
+    QTextCursor end = hours->textCursor();
+    end.movePosition(QTextCursor::End);
+    hours->setTextCursor(end);
+    const int flashTime = QApplication::cursorFlashTime();
+    // Inside the frame, in device pixels.
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QRect contents =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    const double dpr = field.devicePixelRatioF();
+    const QRect inside(QPoint(std::ceil(contents.left() * dpr), std::ceil(contents.top() * dpr)),
+                       QPoint(std::floor((contents.right() + 1) * dpr) - 1,
+                              std::floor((contents.bottom() + 1) * dpr) - 1));
+    QApplication::setCursorFlashTime(0);
+
+    for (const bool focused : {false, true}) {
+      const char* state = focused ? "focused" : "not focused";
+      // Each drawn alone on the page where the hours field stands.
+      hours->hide();
+      field.show();
+      if (focused) field.setFocus();
+      field.clear();
+      const QImage panel = Settled(&field);
+      field.setText(hours->toPlainText());
+      const QImage expected = Settled(&field);
+      field.hide();
+      hours->show();
+      if (focused) hours->setFocus();
+      QCOMPARE(hours->hasFocus(), focused);
+      const QImage drawn = Settled(hours);
+      QCOMPARE(drawn.size(), panel.size());
+
+      // The text stands where the field's does, to a pixel, given that one
+      // lays its text out on whole pixels and the other need not. The two
+      // kinds of control draw their cursors a little apart.
+      const QRect text = Ink(drawn, panel, inside);
+      const QRect expectedText = Ink(expected, panel, inside);
+      const QString where = QStringLiteral("%1: text at %2, in a field at %3")
+                                .arg(QLatin1String(state), Box(text), Box(expectedText));
+      QVERIFY2(!text.isEmpty(), qPrintable(where));
+      if (!focused) {
+        const int pixel = static_cast<int>(std::ceil(drawn.devicePixelRatio()));
+        for (const auto& [edge, expectedEdge] : {std::pair{text.left(), expectedText.left()},
+                                                 {text.right(), expectedText.right()},
+                                                 {text.top(), expectedText.top()},
+                                                 {text.bottom(), expectedText.bottom()}})
+          QVERIFY2(std::abs(edge - expectedEdge) <= pixel, qPrintable(where));
+      }
+      // Everything else is the field's panel and frame. A style's rounded
+      // corners may blend a few pixels otherwise; a band or a frame line is
+      // a whole row or column.
+      const int differences = DifferencesOutside(drawn, panel, text);
+      QVERIFY2(differences <= 12, qPrintable(QStringLiteral("%1 pixels differ").arg(differences)));
+    }
+    QApplication::setCursorFlashTime(flashTime);
   }
 };
 

@@ -8,8 +8,10 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own texts (context menus, standard buttons) in Russian.
 # libfontconfig-dev: the program reads the font configuration itself while starting.
 # adwaita-qt6: GNOME's widget styles, under which the layout tests check the window too.
+# xvfb, openbox, libxcb1-dev: the window tests on a real X server with a real
+# window manager (read back through xcb); without the first two they are skipped.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libfontconfig-dev libgtest-dev
-  libgmock-dev libbenchmark-dev adwaita-qt6 "$@")
+  libgmock-dev libbenchmark-dev adwaita-qt6 xvfb openbox libxcb1-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

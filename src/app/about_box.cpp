@@ -75,6 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   layout->addWidget(panel);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  CentreWhenShown(*this, Centring::kEveryShowing, parent);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -82,8 +83,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
   // Painted at the size shown, so it is as sharp at a device pixel ratio of 2.
   if (icon->pixmap().isNull()) icon->setPixmap(AppIcon().pixmap(icon->size()));
   QDialog::showEvent(event);
-  const QWidget* owner = parentWidget() ? parentWidget() : this;
-  CentreOnScreen(*this, owner->screen());
 }
 
 }  // namespace zl

@@ -16,7 +16,6 @@ class TAboutBox : public QDialog {
   void OKButtonClick() { accept(); }
 
  protected:
-  // Each time it opens: in the middle of the screen, not of the main window.
   void showEvent(QShowEvent* event) override;
 };
 

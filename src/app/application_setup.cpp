@@ -14,4 +14,12 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts) {
   fonts.Wait();
 }
 
+void PreferX11UnderWayland() {
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+  if (wayland && x11 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+}
+
 }  // namespace zl

@@ -14,4 +14,11 @@ class FontConfigLoader;
 // with it the first text, comes next.
 void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
 
+// Wayland lets no ordinary program keep its window above the others or place
+// it on the screen; an X client can, also through XWayland. So where both are
+// at hand and the user has chosen no platform (QT_QPA_PLATFORM; -platform
+// still wins over it), the program runs as an X client. Call it before the
+// application is made.
+void PreferX11UnderWayland();
+
 }  // namespace zl

@@ -7,6 +7,7 @@
 #include "app/pages_dlg.h"
 
 int main(int argc, char* argv[]) {
+  zl::PreferX11UnderWayland();
   // Only a preload (font_config_loader.h): joined in PrepareApplication, before
   // the window exists; the program runs the same without it.
   zl::FontConfigLoader fonts;

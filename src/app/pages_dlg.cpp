@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 #include <vector>
 
@@ -89,7 +90,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   aboutBox_ = new TAboutBox(this);
 
   adjustSize();
-  CentreOnScreen(*this, QGuiApplication::primaryScreen());
+  CentreWhenShown(*this, Centring::kFirstShowing);
 }
 
 TPagesDlg::~TPagesDlg() = default;
@@ -148,13 +149,15 @@ void TPagesDlg::N2Click() { aboutBox_->exec(); }
 
 void TPagesDlg::N4Click() {
   const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
-  QWidget* focused = focusWidget();
-  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
-  show();
-  // The user was working in this window: it stays the active one, so a click
-  // on a mode box gives that box the focus its handler asks for.
-  activateWindow();
-  if (focused) focused->setFocus();
+  if (QWindow* native = windowHandle()) {
+    // setWindowFlag would destroy the native window and make another: a new id
+    // and a new place under some window managers. The flag goes to the window
+    // that is there, and the widget only records it.
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+    native->setFlag(Qt::WindowStaysOnTopHint, onTop);
+  } else {
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // nothing on screen yet
+  }
   stayOnTop_->setText(QString::fromUtf8(onTop ? kBackBehind : kStayOnTop));
 }
 

@@ -3,13 +3,20 @@
 // Both windows open in the middle of the screen.
 #pragma once
 
-class QScreen;
 class QWidget;
 
 namespace zl {
 
-// Moves the top-level `window` so that the middle of its frame is the middle
-// of the free area of `screen` (nothing happens without a screen).
-void CentreOnScreen(QWidget& window, const QScreen* screen);
+enum class Centring {
+  kFirstShowing,  // the main window: where the user puts it later, it stays
+  kEveryShowing,  // the About box: each time it opens
+};
+
+// Puts the frame of the top-level `window` in the middle of the free area of
+// its screen when it is shown. A window manager frames a window only once it
+// is on screen, so until its own frame is known, that of `framedLike` (a
+// window framed the same way, already on screen) stands in for it, and once
+// the real frame differs, the window is centred again.
+void CentreWhenShown(QWidget& window, Centring when, const QWidget* framedLike = nullptr);
 
 }  // namespace zl

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/about_box.h"
 #include "app/app_icon.h"
@@ -218,21 +219,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(field->text().size(), 24);
   }
 
+  // The flag changes on the window that is there: the same native window, in
+  // the same place, with the same page, texts and focus.
   void stayOnTopTogglesAndKeepsThePage() {
     WindowDriver d;
     auto* command = d.window().findChild<QAction*>(QStringLiteral("N4"));
     QVERIFY(command);
     d.type("Edit12", QStringLiteral("12"));
     d.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
-    command->trigger();
-    QVERIFY(d.window().windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(d.window().isVisible());
-    QCOMPARE(command->text(), QString::fromUtf8("Позади активного окна"));
-    QCOMPARE(d.get<QTabWidget>("PageControl1")->currentIndex(), 2);
-    QCOMPARE(d.text("Edit12"), QStringLiteral("12"));
-    command->trigger();
-    QVERIFY(!(d.window().windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(command->text(), QString::fromUtf8("Поверх всех окон"));
+    d.get("Edit16")->setFocus();
+    const WId native = d.window().winId();
+    const QRect place = d.window().geometry();
+    const char* captions[] = {"Позади активного окна", "Поверх всех окон"};
+    for (const bool onTop : {true, false}) {
+      command->trigger();
+      QCOMPARE(bool(d.window().windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+      QCOMPARE(bool(d.window().windowHandle()->flags() & Qt::WindowStaysOnTopHint), onTop);
+      QCOMPARE(command->text(), QString::fromUtf8(captions[onTop ? 0 : 1]));
+      QVERIFY(d.window().isVisible());
+      QCOMPARE(d.window().winId(), native);
+      QCOMPARE(d.window().geometry(), place);
+      QCOMPARE(d.get<QTabWidget>("PageControl1")->currentIndex(), 2);
+      QVERIFY(d.get("Edit16")->hasFocus());
+      QCOMPARE(d.text("Edit12"), QStringLiteral("12"));
+    }
   }
 
   void aboutBoxOpensModallyAndClosesWithOk() {
@@ -256,20 +266,24 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // In the middle of the screen, wherever the main window stands.
+  // In the middle of the screen, wherever the main window stands, on the
+  // first opening and again on the next.
   void aboutBoxOpensInTheMiddleOfTheScreen() {
     WindowDriver d;
     d.window().move(0, 0);
     const QPoint middle = d.window().screen()->availableGeometry().center();
     QVERIFY(d.window().geometry().center() != middle);
     zl::TAboutBox* about = d.window().aboutBox();
-    QPoint centre;
-    QTimer::singleShot(0, about, [&] {
-      centre = about->frameGeometry().center();
-      about->OKButtonClick();
-    });
-    d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
-    QCOMPARE(centre, middle);
+    for (int opening = 1; opening <= 2; ++opening) {
+      QPoint centre;
+      QTimer::singleShot(0, about, [&] {
+        centre = about->frameGeometry().center();
+        about->move(0, 0);  // moved away by the user; it opens in the middle again
+        about->OKButtonClick();
+      });
+      d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
+      QCOMPARE(centre, middle);
+    }
     QVERIFY(about->findChild<QPushButton*>(QStringLiteral("OKButton"))->isDefault());
   }
 

@@ -4,7 +4,8 @@
 // against strtold, FormatResult against snprintf("%.*Lf") with the decimals
 // the ladder chose for each value. The argument picks a group of inputs:
 // 0 everyday magnitudes, 1 large, 2 tiny, 3 around the ladder thresholds,
-// 4 all of them.
+// 4 all of them. Also the x87 precision check every computation starts with,
+// next to the work it guards.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "fields/format.h"
+#include "fields/x87_precision.h"
 
 namespace {
 
@@ -111,10 +113,29 @@ void BM_Snprintf(benchmark::State& state) {
   Finish(state, inputs.size());
 }
 
+// The common case: the thread already has the 64-bit significand.
+void BM_EnsureX87Precision64(benchmark::State& state) {
+  for (auto _ : state) {
+    zl::EnsureX87Precision64();
+    benchmark::ClobberMemory();
+  }
+}
+
+// The first computation on a thread started at 53 bits.
+void BM_EnsureX87Precision64From53Bits(benchmark::State& state) {
+  for (auto _ : state) {
+    zl::SetX87Precision(zl::X87Precision::k53Bits);
+    zl::EnsureX87Precision64();
+    benchmark::ClobberMemory();
+  }
+}
+
 BENCHMARK(BM_ParseValue)->DenseRange(0, 4);
 BENCHMARK(BM_Strtold)->DenseRange(0, 4);
 BENCHMARK(BM_FormatResult)->DenseRange(0, 4);
 BENCHMARK(BM_Snprintf)->DenseRange(0, 4);
+BENCHMARK(BM_EnsureX87Precision64);
+BENCHMARK(BM_EnsureX87Precision64From53Bits);
 
 }  // namespace
 

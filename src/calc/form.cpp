@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "fields/format.h"
+#include "fields/x87_precision.h"
 
 namespace zl {
 
@@ -46,7 +47,10 @@ bool Form::HasClickHandler(std::string_view name) const {
 
 void Form::Run(const HandlerMap& handlers, std::string_view control) {
   auto it = handlers.find(control);
-  if (it != handlers.end()) it->second.run();
+  if (it == handlers.end()) return;
+  // Every computation starts here, on whichever thread the window runs it.
+  EnsureX87Precision64();
+  it->second.run();
 }
 
 }  // namespace zl

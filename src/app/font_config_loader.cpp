@@ -2,18 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/font_config_loader.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <system_error>
+
+#if ZENTROLAB_FONTCONFIG_PRELOAD
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace zl {
 
 FontConfigLoader::FontConfigLoader() {
+#if ZENTROLAB_FONTCONFIG_PRELOAD
   try {
     reader_ = std::thread([] { FcInit(); });
   } catch (const std::system_error&) {
     // No thread: Qt's first text reads the configuration instead.
   }
+#endif
+  // Without fontconfig (Windows) there is nothing to read ahead.
 }
 
 FontConfigLoader::~FontConfigLoader() { Wait(); }

@@ -3,6 +3,8 @@
 #include "app/qt_translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace zl {
@@ -14,6 +16,12 @@ bool InstallQtRussian(QCoreApplication& app, const QString& folder) {
     return false;
   }
   return QCoreApplication::installTranslator(translator);
+}
+
+bool InstallQtRussian(QCoreApplication& app) {
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("translations");
+  return (QDir(beside).exists() && InstallQtRussian(app, beside)) ||
+         InstallQtRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace zl

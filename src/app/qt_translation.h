@@ -5,7 +5,6 @@
 // whatever the user's locale.
 #pragma once
 
-#include <QLibraryInfo>
 #include <QString>
 
 class QCoreApplication;
@@ -15,7 +14,10 @@ namespace zl {
 // Installs Qt's Russian translation from `folder` for the life of `app`.
 // Without it (the translations package is not installed) Qt's texts stay in
 // English and nothing else changes; returns whether it was found.
-bool InstallQtRussian(QCoreApplication& app,
-                      const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+bool InstallQtRussian(QCoreApplication& app, const QString& folder);
+
+// The same from the "translations" folder beside the program when it has one
+// (the Windows layout, which ships Qt with the program), else from Qt's own.
+bool InstallQtRussian(QCoreApplication& app);
 
 }  // namespace zl

@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > "Сохранить результат" in the real window: the dialog, the file on
-// disk, cancelling, and failures that keep every file and the page.
+// disk, cancelling, and failures that keep every file and the page. Device
+// nodes and permission bits are POSIX file semantics: their cases are built
+// only there.
+#include <QtGlobal>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QDir>
@@ -170,8 +175,10 @@ class ReportWindowTest : public QObject {
     QTest::newRow("beneath a file") << QStringLiteral("beneath a file");
     QTest::newRow("in a missing folder") << QStringLiteral("missing folder");
     QTest::newRow("a name too long") << QStringLiteral("long name");
+#ifdef Q_OS_UNIX
     QTest::newRow("in a read-only folder") << QStringLiteral("read-only folder");
     QTest::newRow("a read-only file") << QStringLiteral("read-only file");
+#endif
   }
 
   void failureShowsTheMessageAndKeepsEverything() {
@@ -191,10 +198,12 @@ class ReportWindowTest : public QObject {
     } else if (kind == QStringLiteral("long name")) {
       path = dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral(".txt"));
     } else {
+#ifdef Q_OS_UNIX
       path = existing;
       const QString locked = kind == QStringLiteral("read-only file") ? existing : dir.path();
       QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
       if (access(qPrintable(locked), W_OK) == 0) QSKIP("this user may write where nobody may");
+#endif
     }
     const auto before = Snapshot(dir.path());
 
@@ -212,6 +221,7 @@ class ReportWindowTest : public QObject {
     QCOMPARE(d.text("Edit16"), QStringLiteral("47"));
   }
 
+#ifdef Q_OS_UNIX
   // A device is written into, never replaced by a file: a full one gives the message.
   void aFullDeviceGivesTheMessageAndStaysADevice() {
     QTemporaryDir dir;
@@ -234,6 +244,7 @@ class ReportWindowTest : public QObject {
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     QCOMPARE(left.size(), geteuid() == 0 ? 1 : 0);  // no temporary file beside it
   }
+#endif
 
   // The real dialog, answered from inside its own event loop: a name chosen,
   // then cancelled. It opens in the working folder, made a temporary one so

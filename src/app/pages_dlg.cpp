@@ -53,6 +53,9 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
   hidden->move(Px(100, scale.across), Px(100, scale.down));  // behind the pages, never seen
+  // Some styles (Windows) leave the pages' background unpainted, which would
+  // let it show through.
+  hidden->hide();
   pages_ = new PageControl(panel);
   pages_->setObjectName(QStringLiteral("PageControl1"));
   hidden->lower();

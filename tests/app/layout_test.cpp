@@ -245,6 +245,7 @@ class LayoutTest : public QObject {
     QCOMPARE(d.window().minimumSize(), d.window().maximumSize());
     auto* pages = d.get<QTabWidget>("PageControl1");
     Walk walk;
+    walk.Container(d.get("Panel1"));  // nothing shows through the pages
     for (int i = 0; i < pages->count(); ++i) {
       pages->setCurrentIndex(i);
       QWidget* sheet = pages->widget(i);

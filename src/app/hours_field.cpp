@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/keypad_point.h"
 #include "app/typing_limit.h"
 
 namespace zl {
@@ -68,7 +69,7 @@ void HoursField::connectUserEdits(QObject* context, std::function<void()> handle
 
 void HoursField::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
-  QPlainTextEdit::keyPressEvent(event);
+  TypeWithKeypadPoint(event, [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
 }
 
 QStyleOptionFrame HoursField::panelOption() const {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -122,6 +123,13 @@ void TPagesDlg::buildMenu() {
   stayOnTop_ = addCommand(view, "N4", kStayOnTop, &TPagesDlg::N4Click);
   QMenu* help = addMenu("N7", "Справка");
   addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
+
+  // No command has a key of its own. F10 opens the first menu, as in GNOME and
+  // KDE programs, under every style; Alt alone reaches the menu where the
+  // style offers it.
+  auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(firstMenu, &QShortcut::activated, bar,
+          [bar, file] { bar->setActiveAction(file->menuAction()); });
 }
 
 void TPagesDlg::connectControls() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/precision_selector.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace zl {
@@ -16,8 +17,16 @@ void PrecisionSelector::showEvent(QShowEvent* event) {
     setEditable(true);  // the line edit takes the current text
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMaxLength(1);  // only typing: the program never writes it
+    lineEdit()->installEventFilter(this);
   }
   QComboBox::showEvent(event);
+}
+
+bool PrecisionSelector::eventFilter(QObject* watched, QEvent* event) {
+  // The press has placed the cursor; the release (no drag in these fields)
+  // leaves the selection alone.
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) lineEdit()->selectAll();
+  return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace zl

@@ -20,6 +20,9 @@ class PrecisionSelector : public QComboBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A click into the text selects its one character, so that the digit typed
+  // next replaces it (the typing limit would drop it otherwise).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace zl

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/keypad_point.h"
 #include "app/typing_limit.h"
 
 namespace zl {
@@ -64,6 +65,10 @@ void ValueField::setProgramText(const QString& text) {
 
 void ValueField::connectUserEdits(QObject* context, std::function<void()> handler) {
   connect(this, &ValueField::userEdited, context, std::move(handler));
+}
+
+void ValueField::keyPressEvent(QKeyEvent* event) {
+  TypeWithKeypadPoint(event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 
 }  // namespace zl

@@ -25,6 +25,9 @@ class ValueField : public QLineEdit, public ValueInput {
   // The user changed the text: emitted only when it really differs.
   void userEdited();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   friend class TypingLimitValidator;
   int typingLimit_;

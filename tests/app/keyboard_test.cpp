@@ -2,8 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard in the real window: Enter on buttons, page turns that select,
 // and keys that change nothing.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "window_driver.h"
 
@@ -103,6 +109,94 @@ class KeyboardTest : public QObject {
     auto* hours = d.get<QPlainTextEdit>("Memo1");
     QVERIFY(hours->hasFocus());
     QVERIFY(!hours->textCursor().hasSelection());
+  }
+
+  // F10 opens the first menu under every style, Alt alone reaches the menu
+  // bar where the style offers it, and no command has a key or a letter of
+  // its own.
+  void f10OpensTheFirstMenu_data() {
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+      if (QStyleFactory::keys().contains(QLatin1String(style), Qt::CaseInsensitive))
+        QTest::newRow(style) << QString::fromLatin1(style);
+    }
+  }
+  void f10OpensTheFirstMenu() {
+    QFETCH(QString, style);
+    QApplication::setStyle(style);
+    WindowDriver d;
+    auto* bar = d.window().menuBar();
+    auto* file = d.get<QMenu>("N1");
+    for (const QAction* command : d.window().findChildren<QAction*>()) {
+      QVERIFY2(command->shortcut().isEmpty(), qPrintable(command->text()));
+      QVERIFY2(!command->text().contains(QLatin1Char('&')), qPrintable(command->text()));
+    }
+
+    d.type("Edit12", QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_Down);  // the first command, "Сохранить результат"
+    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("N6"));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(bar, Qt::Key_Escape);
+
+    if (d.window().style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation)) {
+      d.get("Edit12")->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+      QCOMPARE(bar->activeAction(), file->menuAction());
+      QTest::keyClick(bar, Qt::Key_Escape);
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+  }
+
+  // The keypad's decimal key types a point whatever the layout says (a comma
+  // in a Russian one); the main keyboard's comma stays a comma.
+  void keypadDecimalKeyTypesAPoint_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("layoutText");  // what the layout gives the key
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("keypad comma") << "Edit30" << int(Qt::Key_Comma) << "," << true << "1.5";
+    QTest::newRow("keypad point") << "Edit30" << int(Qt::Key_Period) << "." << true << "1.5";
+    QTest::newRow("hours field") << "Memo1" << int(Qt::Key_Comma) << "," << true << "1.5";
+    QTest::newRow("main comma") << "Edit30" << int(Qt::Key_Comma) << "," << false << "1,5";
+  }
+  void keypadDecimalKeyTypesAPoint() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, layoutText);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    WindowDriver d;
+    const QByteArray name = field.toLatin1();
+    d.type(name.constData(), QStringLiteral("1"));
+    QWidget* focused = QApplication::focusWidget();
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, layoutText);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, layoutText);
+    QApplication::sendEvent(focused, &press);
+    QApplication::sendEvent(focused, &release);
+    QTest::keyClick(focused, Qt::Key_5, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(d.text(name.constData()), typed);
+  }
+
+  // A click into a precision selector selects its one character: the digit
+  // typed next replaces it.
+  void clickIntoASelectorSelectsItsDigit() {
+    WindowDriver d;
+    auto* selector = d.get<QComboBox>("ComboBox2Tr");
+    d.showPageOf(selector);
+    QLineEdit* text = selector->lineEdit();
+    QVERIFY(text);
+    for (const char* digit : {"5", "0"}) {
+      QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+      QVERIFY(text->hasFocus());
+      QCOMPARE(text->selectedText(), selector->currentText());
+      QTest::keyClicks(text, QString::fromLatin1(digit));
+      QCOMPARE(selector->currentText(), QString::fromLatin1(digit));
+    }
   }
 
   // A key past the typing limit changes nothing and runs nothing: in a page

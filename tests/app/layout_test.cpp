@@ -17,6 +17,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextCursor>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "window_driver.h"

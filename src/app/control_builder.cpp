@@ -24,6 +24,7 @@
 #include "app/field_colours.h"
 #include "app/hours_field.h"
 #include "app/precision_selector.h"
+#include "app/screen_reader.h"
 #include "app/to_qstring.h"
 #include "app/value_field.h"
 
@@ -157,6 +158,8 @@ class Builder {
     for (std::size_t i = 0; i < controls.size(); ++i) Place(Create(controls[i]), controls[i], i);
     // Buddies are listed before their fields, so they are set once all exist.
     for (const auto& [label, buddy] : buddies_) label->setBuddy(page_->findChild<QWidget*>(buddy));
+    for (const auto& [label, field] : units_)
+      AnnounceUnit(*label, *page_->findChild<QWidget*>(field));
   }
 
  private:
@@ -171,6 +174,7 @@ class Builder {
       case ControlKind::kLabel: {
         auto* label = new QLabel(ToQString(c.text), parent);
         if (!c.buddy.empty()) buddies_.emplace_back(label, ToQString(c.buddy));
+        if (!c.unitOf.empty()) units_.emplace_back(label, ToQString(c.unitOf));
         return label;
       }
       case ControlKind::kField: {
@@ -213,6 +217,7 @@ class Builder {
   void Place(QWidget* w, const Control& c, std::size_t i) {
     if (!c.name.empty()) w->setObjectName(ToQString(c.name));
     if (!c.hint.empty()) w->setToolTip(ToQString(c.hint));
+    if (!c.spokenName.empty()) w->setAccessibleName(ToQString(c.spokenName));
     w->setEnabled(c.enabled);
     if (!c.visible) w->setVisible(false);
     w->setGeometry(arrangement_[i]);
@@ -223,6 +228,7 @@ class Builder {
   std::optional<QPalette> fieldPalette_;
   QHash<QString, QWidget*> groups_;
   std::vector<std::pair<QLabel*, QString>> buddies_;
+  std::vector<std::pair<QLabel*, QString>> units_;  // unit labels and their fields
 };
 
 // The height of a control's box in the 96-dpi layout that the style's least height must fit.

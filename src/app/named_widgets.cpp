@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
+#include "app/screen_reader.h"
 #include "app/to_qstring.h"
 #include "app/value_input.h"
 
@@ -64,6 +65,7 @@ void NamedWidgets::SetText(std::string_view name, const std::string& text) {
   else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(value);
     label->adjustSize();  // unit labels grow from "нФ" to "мкФ"
+    LabelTextChanged(*label);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(value);
 }

@@ -20,6 +20,7 @@
 #include "app/page_control.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
+#include "app/screen_reader.h"
 #include "app/to_qstring.h"
 #include "app/value_input.h"
 #include "pages/page_table.h"
@@ -46,6 +47,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
+  NameSelectorsByTheirLabels();
   CaptionMetrics metrics(*this);
   const LayoutScale scale = LayoutScaleFor(metrics, controls);
 

@@ -32,17 +32,20 @@ void ControlWriter::UnitLabel(std::string_view name, std::string_view text, int 
   Add(ControlKind::kLabel, name, text, {x, y, 0, 0}).unitOf = field;
 }
 
-void ControlWriter::Field(std::string_view name, Place place, int typingLimit, bool enabled) const {
+Control& ControlWriter::Field(std::string_view name, Place place, int typingLimit,
+                              bool enabled) const {
   Control& field = Add(ControlKind::kField, name, kInitialFieldText, place);
   field.hint = kValueFieldHint;
   field.typingLimit = typingLimit;
   field.enabled = enabled;
+  return field;
 }
 
-void ControlWriter::HoursField(std::string_view name, Place place, int typingLimit) const {
+Control& ControlWriter::HoursField(std::string_view name, Place place, int typingLimit) const {
   Control& field = Add(ControlKind::kHoursField, name, kInitialFieldText, place);
   field.hint = kValueFieldHint;
   field.typingLimit = typingLimit;
+  return field;
 }
 
 void ControlWriter::CheckBox(std::string_view name, std::string_view caption, Place place,

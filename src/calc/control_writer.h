@@ -29,8 +29,8 @@ class ControlWriter {
   // The unit of `field`, on its right.
   void UnitLabel(std::string_view name, std::string_view text, int x, int y,
                  std::string_view field) const;
-  void Field(std::string_view name, Place place, int typingLimit, bool enabled = true) const;
-  void HoursField(std::string_view name, Place place, int typingLimit) const;
+  Control& Field(std::string_view name, Place place, int typingLimit, bool enabled = true) const;
+  Control& HoursField(std::string_view name, Place place, int typingLimit) const;
   void CheckBox(std::string_view name, std::string_view caption, Place place, bool checked = false,
                 std::string_view hint = {}) const;
   void Radio(std::string_view name, std::string_view caption, Place place, bool checked) const;

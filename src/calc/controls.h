@@ -42,6 +42,8 @@ struct Control {
   int typingLimit = 0;      // value fields: the longest text the user may type
   std::string buddy = {};   // caption labels: the field they name
   std::string unitOf = {};  // unit labels: the field whose unit they give
+  // What a screen reader calls a field that its caption label alone does not name.
+  std::string spokenName = {};
 };
 
 using ControlList = std::vector<Control>;

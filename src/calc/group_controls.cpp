@@ -19,11 +19,9 @@ void WriteGroup(const ControlWriter& page, const CalcGroup& group) {
     if (!f.caption.empty()) {
       in.Label({}, f.caption, f.captionX, labelY, f.place.x - f.captionX, f.name, f.captionHint);
     }
-    if (f.runTimeHours) {
-      in.HoursField(f.name, f.place, f.typingLimit);
-    } else {
-      in.Field(f.name, f.place, f.typingLimit);
-    }
+    Control& field = f.runTimeHours ? in.HoursField(f.name, f.place, f.typingLimit)
+                                    : in.Field(f.name, f.place, f.typingLimit);
+    field.spokenName = f.spokenName;
     if (!f.unit.empty()) in.UnitLabel({}, f.unit, f.place.x + f.place.w + kUnitGap, labelY, f.name);
   }
   for (const GroupRadio& radio : group.radios) {

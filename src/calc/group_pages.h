@@ -33,6 +33,9 @@ struct GroupField {
   // The battery's run time is entered and shown in three fields: this one, a
   // multi-line control, holds the whole hours, the next two the minutes and seconds.
   bool runTimeHours = false;
+  // What a screen reader calls the field where its caption does not say it
+  // all: the run time's three fields share one caption.
+  std::string_view spokenName = {};
 };
 
 // What a group computes with: a value field, or the run time.

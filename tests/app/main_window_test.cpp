@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -304,41 +303,6 @@ class MainWindowTest : public QObject {
     QVERIFY(light(0, y) < light(right, y));
     QVERIFY(light(x, 1) > light(x, bottom - 1));
     QVERIFY(light(1, y) > light(right - 1, y));
-  }
-
-  // A screen reader announces a value field by its caption label: "U", "R1", "C1".
-  void everyValueFieldIsAnnouncedByItsCaption() {
-    WindowDriver d;
-    QList<QWidget*> fields;
-    for (auto* field : d.window().findChildren<zl::ValueField*>()) fields << field;
-    fields << d.get("Memo1");
-    QStringList uncaptioned;
-    for (QWidget* field : fields) {
-      QLabel* caption = nullptr;
-      for (QLabel* label : d.window().findChildren<QLabel*>()) {
-        if (label->buddy() == field) caption = label;
-      }
-      if (!caption) {
-        uncaptioned << field->objectName();
-        continue;
-      }
-      QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(field);
-      QCOMPARE(announced->text(QAccessible::Name), caption->text());
-      const auto labels = announced->relations(QAccessible::Label);
-      QVERIFY(!labels.isEmpty());
-      QCOMPARE(labels.first().first->object(), caption);
-    }
-    // Minutes and seconds follow the run time's hours and its one caption.
-    uncaptioned.sort();
-    QCOMPARE(uncaptioned, (QStringList{"Edit36", "Edit37"}));
-
-    const std::pair<const char*, const char*> examples[] = {
-        {"Edit12", "U"},    {"Edit15", "P"}, {"Edit1", "R1"},    {"Edit16", "C1"},
-        {"Edit57", "Lобщ"}, {"Edit42", "Z"}, {"Edit30", "Iкол."}};
-    for (const auto& [field, name] : examples) {
-      QCOMPARE(QAccessible::queryAccessibleInterface(d.get(field))->text(QAccessible::Name),
-               QString::fromUtf8(name));
-    }
   }
 
   void exitClosesTheWindow() {

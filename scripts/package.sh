@@ -38,7 +38,9 @@ for size in 32 64; do
 done
 
 echo "== desktop entry and AppStream data"
-desktop-file-validate packaging/org.zentrolab.Zentrolab.desktop
+# Hints count too: a second main category lists the program twice in some menus.
+hints=$(desktop-file-validate packaging/org.zentrolab.Zentrolab.desktop)
+if [ -n "$hints" ]; then echo "$hints"; exit 1; fi
 appstreamcli validate --no-net "$gen/org.zentrolab.Zentrolab.metainfo.xml"
 
 echo "== lintian"

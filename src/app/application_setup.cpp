@@ -19,7 +19,7 @@ void PreferX11UnderWayland() {
                        qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
   const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
   if (wayland && x11 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));  // Wayland if X fails
 }
 
 }  // namespace zl

@@ -17,10 +17,10 @@ class PlatformChoiceTest : public QObject {
     QTest::addColumn<QByteArray>("platform");
     QTest::newRow("Wayland with XWayland")
         << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-        << QByteArray("xcb");
+        << QByteArray("xcb;wayland");
     QTest::newRow("Wayland session, default socket")
         << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":0")
-        << QByteArray("xcb");
+        << QByteArray("xcb;wayland");
     QTest::newRow("Wayland alone") << QByteArray() << QByteArray("wayland-0")
                                    << QByteArray("wayland") << QByteArray() << QByteArray();
     QTest::newRow("the user's choice")

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "app/screen_reader.h"
+
 namespace zl {
 
 PrecisionSelector::PrecisionSelector(const QString& text, QWidget* parent) : QComboBox(parent) {
@@ -18,6 +20,7 @@ void PrecisionSelector::showEvent(QShowEvent* event) {
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMaxLength(1);  // only typing: the program never writes it
     lineEdit()->installEventFilter(this);
+    NameSelectorText(*this);
   }
   QComboBox::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
 
@@ -75,6 +76,12 @@ void AnnounceUnit(QLabel& unit, QWidget& field) {
 void LabelTextChanged(QLabel& label) {
   const QPointer<QWidget> field = label.property(kUnitOf).value<QPointer<QWidget>>();
   if (field) Describe(label, *field);
+}
+
+void NameSelectorText(QComboBox& selector) {
+  if (QLineEdit* text = selector.lineEdit())
+    text->setAccessibleName(
+        QAccessible::queryAccessibleInterface(&selector)->text(QAccessible::Name));
 }
 
 void NameSelectorsByTheirLabels() {

@@ -5,6 +5,7 @@
 // rather than by its value.
 #pragma once
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -22,5 +23,9 @@ void LabelTextChanged(QLabel& label);
 // label. Qt names an editable drop-down by its value on Linux ("3" for each
 // of three selectors); the label stays linked as well.
 void NameSelectorsByTheirLabels();
+
+// Gives the text field inside an editable `selector` the selector's name, so
+// that it is not announced nameless.
+void NameSelectorText(QComboBox& selector);
 
 }  // namespace zl

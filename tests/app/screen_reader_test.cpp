@@ -72,6 +72,8 @@ class ScreenReaderTest : public QObject {
           QVERIFY2(caption, qPrintable(where));
           QCOMPARE(name, caption->text());
           QCOMPARE(Announced(control, QAccessible::Value), QStringLiteral("3"));
+          QCOMPARE(Announced(static_cast<QComboBox*>(control)->lineEdit(), QAccessible::Name),
+                   name);  // its text field, no less
         }
       }
     }

@@ -25,7 +25,7 @@ scripts/setup.sh xvfb x11-utils xdotool coreutils valgrind
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target zentrolab startup_floor count_widgets startup_phases cpu_time \
   >/dev/null
-build=build-bench
+build="build-bench" # the bench preset's
 tools="$build/bench/startup"
 ours="$build/src/app/zentrolab"
 floor="$tools/startup_floor"

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin imagemagick
-build=build-pkg # the package preset's
+build="build-pkg" # the package preset's
 
 # Debian's own compiler and linker flags (fortify, stack protector, relro),
 # taken by cmake when it first configures the build folder.

@@ -109,16 +109,18 @@ if [ "$with_app" = ON ]; then
   cp /usr/share/qt6/translations/qtbase_ru.qm "$build/tests/app/translations/"
 fi
 
-# --- Tests under Wine, headless: Qt's offscreen platform, Xvfb for Wine itself --------------------
-xvfb-run -a env QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure
+# --- Tests under Wine, headless (the window tests bring Qt's offscreen platform), Xvfb for Wine ---
+xvfb-run -a ctest --test-dir "$build" -j"$jobs" --output-on-failure
 [ "$mode" = --core ] && exit 0
 
 # --- Packages -------------------------------------------------------------------------------------
 packages=$build/packages
 rm -rf "$packages"
 (cd "$build" && cpack -B "$packages")
-zip=$packages/zentrolab-1.2-win64.zip
-installer=$packages/zentrolab-1.2-win64.exe
+# CPack names them by the version project() declares.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip=$packages/zentrolab-$version-win64.zip
+installer=$packages/zentrolab-$version-win64.exe
 ls -l "$zip" "$installer"
 
 # The zip from a fresh folder, with nothing of the build on the paths: the window shows, in the
@@ -145,7 +147,7 @@ env -u WINEPATH -u QT_PLUGIN_PATH xvfb-run -a -s "-screen 0 1024x768x24" bash -c
   for _ in 1 2 3 4; do xdotool key --delay 80 ctrl+Tab; sleep 0.3; done
   shot windows-coil
   "$wineserver" -k
-' _ "$wine" "$fresh/zentrolab-1.2-win64/zentrolab.exe" "$build" "$wineserver"
+' _ "$wine" "$fresh/zentrolab-$version-win64/zentrolab.exe" "$build" "$wineserver"
 echo "The packaged program started from a fresh folder; screenshots in $build"
 
 # The installer: installs silently, leaves a Start-menu entry, and its uninstaller removes it all.

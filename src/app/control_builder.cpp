@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,26 +154,26 @@ class Builder {
       : page_(page), arrangement_(controls, scale, metrics) {}
 
   void Build(const ControlList& controls) {
-    for (std::size_t i = 0; i < controls.size(); ++i) Place(Create(controls[i]), controls[i], i);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      QWidget* w = Create(controls[i]);
+      Place(w, controls[i], i);
+      if (!controls[i].name.empty()) named_.emplace(controls[i].name, w);
+    }
     // Buddies are listed before their fields, so they are set once all exist.
-    for (const auto& [label, buddy] : buddies_) label->setBuddy(page_->findChild<QWidget*>(buddy));
-    for (const auto& [label, field] : units_)
-      AnnounceUnit(*label, *page_->findChild<QWidget*>(field));
+    for (const auto& [label, buddy] : buddies_) label->setBuddy(Named(buddy));
+    for (const auto& [label, field] : units_) AnnounceUnit(*label, *Named(field));
   }
 
  private:
   QWidget* Create(const Control& c) {
-    QWidget* parent = c.parent.empty() ? page_ : groups_.value(ToQString(c.parent));
+    QWidget* parent = c.parent.empty() ? page_ : Named(c.parent);
     switch (c.kind) {
-      case ControlKind::kGroup: {
-        auto* group = new QGroupBox(ToQString(c.text), parent);
-        groups_.insert(ToQString(c.name), group);
-        return group;
-      }
+      case ControlKind::kGroup:
+        return new QGroupBox(ToQString(c.text), parent);
       case ControlKind::kLabel: {
         auto* label = new QLabel(ToQString(c.text), parent);
-        if (!c.buddy.empty()) buddies_.emplace_back(label, ToQString(c.buddy));
-        if (!c.unitOf.empty()) units_.emplace_back(label, ToQString(c.unitOf));
+        if (!c.buddy.empty()) buddies_.emplace_back(label, c.buddy);
+        if (!c.unitOf.empty()) units_.emplace_back(label, c.unitOf);
         return label;
       }
       case ControlKind::kField: {
@@ -226,9 +225,16 @@ class Builder {
   QWidget* page_;
   Arrangement arrangement_;
   std::optional<QPalette> fieldPalette_;
-  QHash<QString, QWidget*> groups_;
-  std::vector<std::pair<QLabel*, QString>> buddies_;
-  std::vector<std::pair<QLabel*, QString>> units_;  // unit labels and their fields
+  // The controls built so far by name: the page's own list, rather than a
+  // search of its widget tree for each group, buddy and unit label.
+  QWidget* Named(std::string_view name) const {
+    const auto it = named_.find(name);
+    return it == named_.end() ? nullptr : it->second;
+  }
+
+  std::unordered_map<std::string_view, QWidget*> named_;
+  std::vector<std::pair<QLabel*, std::string_view>> buddies_;
+  std::vector<std::pair<QLabel*, std::string_view>> units_;  // unit labels and their fields
 };
 
 // The height of a control's box in the 96-dpi layout that the style's least height must fit.

@@ -276,9 +276,10 @@ CaptionMetrics::CaptionMetrics(const QWidget& window)
 double CaptionMetrics::Width(const QString& text) {
   double width = 0;
   for (const QChar c : text) {
-    auto it = advances_.find(c.unicode());
-    if (it == advances_.end()) it = advances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
-    width += *it;
+    // constFind: find() would check for a shared copy on every character.
+    const auto it = advances_.constFind(c.unicode());
+    width += it != advances_.cend() ? *it
+                                    : *advances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
   }
   return width;
 }

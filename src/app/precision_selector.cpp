@@ -4,13 +4,20 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QStringList>
 
 #include "app/screen_reader.h"
 
 namespace zl {
 
 PrecisionSelector::PrecisionSelector(const QString& text, QWidget* parent) : QComboBox(parent) {
-  for (int i = 0; i <= 6; ++i) addItem(QString::number(i));
+  // One insertion of all the places: the list model takes them in one go.
+  static const QStringList places = [] {
+    QStringList list;
+    for (int i = 0; i <= 6; ++i) list << QString::number(i);
+    return list;
+  }();
+  addItems(places);
   setCurrentText(text);
 }
 

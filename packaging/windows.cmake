@@ -3,6 +3,8 @@
 # Windows: the program with everything it loads in one folder, as a portable zip
 # and as an NSIS installer with a Start-menu entry and an uninstaller.
 set(gen ${CMAKE_CURRENT_BINARY_DIR})
+# Qt's imported targets, its plugins among them, are seen only where Qt is found.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 # The .exe carries the program's icon and its version. make_icon runs under the
 # cross build's emulator (Wine).
@@ -43,6 +45,9 @@ set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME zentrolab-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zentrolab)
 set(CPACK_PACKAGE_EXECUTABLES zentrolab Zentrolab)  # the Start-menu entry
+# A 64-bit installer (NSIS's amd64 stubs) for a 64-bit program, under the 64-bit Program Files.
+set(CPACK_NSIS_INSTALLER_MUI_ICON_CODE "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Zentrolab)
 set(CPACK_NSIS_PACKAGE_NAME Zentrolab)
 set(CPACK_NSIS_INSTALLED_ICON_NAME zentrolab.exe)

@@ -85,14 +85,15 @@ if [ "$mode" != --core ]; then build_qt; fi
 [ "$mode" = --qt-only ] && exit 0
 build_googletest
 
-# --- Wine: a private prefix; the DLLs found through WINEPATH, Qt's plugins through QT_PLUGIN_PATH -
+# --- Wine: a private prefix; the DLLs found through WINEPATH -------------------------------------
+# Wine hands its programs no QT_ variable of this environment, only WINEQT_ ones under the QT_ name.
+# Qt finds its plugins beside its own DLLs. Its offscreen platform on Windows reads fonts from one
+# folder (FreeType): the machine's DejaVu.
 winpath() { echo "Z:${1//\//\\}"; }
 export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINEPATH="$(winpath "$qt_prefix/bin");$(winpath "/usr/lib/gcc/$triple/12-posix");$(winpath "/usr/$triple/lib")"
-QT_PLUGIN_PATH=$(winpath "$qt_prefix/plugins")
-# Qt's offscreen platform on Windows reads fonts from one folder (FreeType): the machine's DejaVu.
-QT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
-export WINEPATH QT_PLUGIN_PATH QT_QPA_FONTDIR
+WINEQT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
+export WINEPATH WINEQT_QPA_FONTDIR
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init
 
@@ -110,8 +111,10 @@ if [ "$with_app" = ON ]; then
 fi
 
 # --- Tests under Wine, headless (the window tests bring Qt's offscreen platform), Xvfb for Wine ---
-xvfb-run -a ctest --test-dir "$build" -j"$jobs" --output-on-failure
-[ "$mode" = --core ] && exit 0
+# A failing test still lets the packages be made and checked; the script fails at the end.
+tests_passed=1
+xvfb-run -a ctest --test-dir "$build" -j"$jobs" --output-on-failure || tests_passed=0
+if [ "$mode" = --core ]; then [ "$tests_passed" -eq 1 ] && exit 0 || exit 1; fi
 
 # --- Packages -------------------------------------------------------------------------------------
 packages=$build/packages
@@ -128,7 +131,7 @@ ls -l "$zip" "$installer"
 fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT
 unzip -q "$zip" -d "$fresh"
-env -u WINEPATH -u QT_PLUGIN_PATH xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+env -u WINEPATH -u WINEQT_QPA_FONTDIR xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -e
   wine=$1 exe=$2 out=$3 wineserver=$4
   "$wine" "$exe" &
@@ -167,4 +170,8 @@ sleep 2
 [ ! -e "$installed" ] || { echo "the uninstaller left $installed behind" >&2; exit 1; }
 ! find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Zentrolab*' | grep -q . ||
   { echo "the uninstaller left the Start-menu entry" >&2; exit 1; }
+if [ "$tests_passed" -ne 1 ]; then
+  echo "The packages passed their checks, but some tests failed under Wine (above)" >&2
+  exit 1
+fi
 echo "Windows build, tests under Wine, zip and installer: all passed"

@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -36,6 +35,7 @@
 #include "app/value_field.h"
 #include "calc/combination_pages.h"
 #include "calc/ohm_page.h"
+#include "cp1251_oracle.h"
 #include "pages/page_table.h"
 #include "window_driver.h"
 
@@ -283,9 +283,12 @@ class Monkey {
     QFile file(scratch_.filePath(kReportName));
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("no report was written");
     const QByteArray bytes = file.readAll();
-    QStringDecoder decode("windows-1251");
-    const QString text = decode(bytes);
-    if (decode.hasError()) return QStringLiteral("the report is not Windows-1251");
+    QString text;
+    try {
+      text = QString::fromStdString(zl::testing::Utf8FromCp1251(bytes.toStdString()));
+    } catch (const std::runtime_error&) {
+      return QStringLiteral("the report is not Windows-1251");
+    }
     if (!text.endsWith(QStringLiteral("\r\n")))
       return QStringLiteral("the report ends without CR LF");
     const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));

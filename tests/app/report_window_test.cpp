@@ -20,11 +20,11 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
 
+#include "cp1251_oracle.h"
 #include "pages/page_table.h"
 #include "report/page_reports.h"
 #include "window_driver.h"
@@ -113,9 +113,11 @@ class ReportWindowTest : public QObject {
     QCOMPARE(bytes.count('\n'), lines);
     QVERIFY(bytes.endsWith("\r\n"));
     const QList<QByteArray> split = bytes.chopped(2).split('\n');
-    QStringDecoder decoder("windows-1251");
-    QCOMPARE(QString(decoder(split.first().chopped(1))), heading);
-    QCOMPARE(QString(decoder(split.last())), lastLine);
+    const auto decoded = [](const QByteArray& line) {
+      return QString::fromStdString(zl::testing::Utf8FromCp1251(line.toStdString()));
+    };
+    QCOMPARE(decoded(split.first().chopped(1)), heading);
+    QCOMPARE(decoded(split.last()), lastLine);
     QVERIFY(d.errors().isEmpty());
   }
 

@@ -71,7 +71,8 @@ class Arrangement {
     PushNeighbours();
   }
 
-  const QRect& operator[](std::size_t i) const { return rects_[i]; }
+  // The places, taken once the arrangement is settled.
+  std::vector<QRect> TakePlaces() && { return std::move(rects_); }
 
   // Whether every control lies within its group box, and the page's
   // controls within the page.
@@ -150,8 +151,7 @@ class Arrangement {
 
 class Builder {
  public:
-  Builder(QWidget* page, const ControlList& controls, LayoutScale scale, CaptionMetrics& metrics)
-      : page_(page), arrangement_(controls, scale, metrics) {}
+  Builder(QWidget* page, std::span<const QRect> places) : page_(page), places_(places) {}
 
   void Build(const ControlList& controls) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -219,11 +219,11 @@ class Builder {
     if (!c.spokenName.empty()) w->setAccessibleName(ToQString(c.spokenName));
     w->setEnabled(c.enabled);
     if (!c.visible) w->setVisible(false);
-    w->setGeometry(arrangement_[i]);
+    w->setGeometry(places_[i]);
   }
 
   QWidget* page_;
-  Arrangement arrangement_;
+  std::span<const QRect> places_;
   std::optional<QPalette> fieldPalette_;
   // The controls built so far by name: the page's own list, rather than a
   // search of its widget tree for each group, buddy and unit label.
@@ -313,12 +313,11 @@ int CaptionMetrics::LeastHeight(ControlKind kind) const {
   }
 }
 
-void BuildControls(QWidget* sheet, const ControlList& controls, LayoutScale scale,
-                   CaptionMetrics& metrics) {
-  Builder(sheet, controls, scale, metrics).Build(controls);
+void BuildControls(QWidget* sheet, const ControlList& controls, std::span<const QRect> places) {
+  Builder(sheet, places).Build(controls);
 }
 
-LayoutScale LayoutScaleFor(CaptionMetrics& metrics, std::span<const ControlList> pages) {
+PagesLayout LayOutPages(CaptionMetrics& metrics, std::span<const ControlList> pages) {
   double across = std::max(1.0, metrics.TextHeight() / 13.0);  // the layout's text height
   double down = 1;
   for (const ControlList& controls : pages) {
@@ -333,17 +332,27 @@ LayoutScale LayoutScaleFor(CaptionMetrics& metrics, std::span<const ControlList>
   }
   LayoutScale scale{RoundUp(across), RoundUp(std::max(down, across))};
   // Controls that grew past their room pushed their neighbours on: the pages
-  // widen until every row fits again.
+  // widen until every row fits again. The arrangements that fit are the ones built.
+  PagesLayout layout{scale, {}};
   const auto fits = [&] {
-    return std::all_of(pages.begin(), pages.end(), [&](const ControlList& controls) {
-      return Arrangement(controls, scale, metrics).Fits();
-    });
+    layout.places.clear();
+    for (const ControlList& controls : pages) {
+      Arrangement arrangement(controls, layout.scale, metrics);
+      if (!arrangement.Fits()) return false;
+      layout.places.push_back(std::move(arrangement).TakePlaces());
+    }
+    return true;
   };
-  while (!fits() && scale.across < kLargestScale) {
-    scale.across = NextStep(scale.across);
-    scale.down = std::max(scale.down, scale.across);
+  while (!fits() && layout.scale.across < kLargestScale) {
+    layout.scale.across = NextStep(layout.scale.across);
+    layout.scale.down = std::max(layout.scale.down, layout.scale.across);
   }
-  return scale;
+  if (layout.places.size() < pages.size()) {  // the largest factors, fitting or not
+    layout.places.clear();
+    for (const ControlList& controls : pages)
+      layout.places.push_back(Arrangement(controls, layout.scale, metrics).TakePlaces());
+  }
+  return layout;
 }
 
 }  // namespace zl

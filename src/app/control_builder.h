@@ -7,10 +7,12 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "calc/controls.h"
 
@@ -55,16 +57,21 @@ class CaptionMetrics {
   QSize selectorSize_;
 };
 
-// Builds the controls on `page` in the order given, which is the tab order.
-void BuildControls(QWidget* sheet, const ControlList& controls, LayoutScale scale,
-                   CaptionMetrics& metrics);
+// Builds the controls on `sheet` in the order given, which is the tab order,
+// each at its place from LayOutPages.
+void BuildControls(QWidget* sheet, const ControlList& controls, std::span<const QRect> places);
 
 // The page's width in the 96-dpi layout: the page control's, less its frame.
 inline constexpr int kPageWidth = 428;
 
-// The least factors (each at least 1) at which the captions fit the room the
-// pages give them, every control is as tall as the style needs, and each page
-// and group box holds its controls.
-LayoutScale LayoutScaleFor(CaptionMetrics& metrics, std::span<const ControlList> pages);
+// The pages laid out at the least factors (each at least 1) at which the
+// captions fit the room the pages give them, every control is as tall as the
+// style needs, and each page and group box holds its controls: the factors,
+// and where each control of each page stands, in pixels relative to its parent.
+struct PagesLayout {
+  LayoutScale scale;
+  std::vector<std::vector<QRect>> places;  // by page, then by control
+};
+PagesLayout LayOutPages(CaptionMetrics& metrics, std::span<const ControlList> pages);
 
 }  // namespace zl

@@ -49,7 +49,8 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   for (const PageEntry& page : table) controls.push_back(page.controls());
   NameSelectorsByTheirLabels();
   CaptionMetrics metrics(*this);
-  const LayoutScale scale = LayoutScaleFor(metrics, controls);
+  const PagesLayout pagesLayout = LayOutPages(metrics, controls);
+  const LayoutScale scale = pagesLayout.scale;
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -67,7 +68,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   for (std::size_t i = 0; i < table.size(); ++i) {
     auto* sheet = new QWidget;
     sheet->setObjectName(ToQString(table[i].sheet));
-    BuildControls(sheet, controls[i], scale, metrics);
+    BuildControls(sheet, controls[i], pagesLayout.places[i]);
     // A style with a taller tab bar or frame than the layout allows for
     // makes the page control larger, never the pages' controls smaller.
     const QPoint farthest = sheet->childrenRect().bottomRight();

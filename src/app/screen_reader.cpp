@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,10 +19,38 @@ namespace {
 // The field a unit label stands beside, kept on the label.
 constexpr char kUnitOf[] = "zentrolabUnitOf";
 
-void Describe(const QLabel& unit, QWidget& field) {
+void Describe(const QLabel& unit) {
+  const QPointer<QWidget> field = unit.property(kUnitOf).value<QPointer<QWidget>>();
+  if (!field) return;
   QString symbol = unit.text();
   if (symbol.endsWith(QLatin1Char(':'))) symbol.chop(1);  // "Ч:", "М:" lead to the next field
-  field.setAccessibleDescription(QStringLiteral("Единица: %1. %2").arg(symbol, field.toolTip()));
+  field->setAccessibleDescription(QStringLiteral("Единица: %1. %2").arg(symbol, field->toolTip()));
+}
+
+// Descriptions are written once a screen reader listens: each one builds its
+// field's accessibility interface, work that is wasted at start-up when none
+// does. Fields made before that are described when it starts listening.
+class UnitListener : public QAccessible::ActivationObserver {
+ public:
+  UnitListener() { QAccessible::installActivationObserver(this); }
+
+  bool listening() const { return listening_ || QAccessible::isActive(); }
+
+  void accessibilityActiveChanged(bool active) override {
+    listening_ = active;
+    if (!active) return;
+    for (QWidget* w : QApplication::allWidgets()) {
+      if (auto* label = qobject_cast<QLabel*>(w)) Describe(*label);
+    }
+  }
+
+ private:
+  bool listening_ = false;
+};
+
+UnitListener& Listener() {
+  static UnitListener listener;
+  return listener;
 }
 
 // A precision selector as the accessibility tree shows it: a combo box named
@@ -70,12 +99,11 @@ QAccessibleInterface* SelectorFactory(const QString& className, QObject* object)
 
 void AnnounceUnit(QLabel& unit, QWidget& field) {
   unit.setProperty(kUnitOf, QVariant::fromValue(QPointer<QWidget>(&field)));
-  Describe(unit, field);
+  if (Listener().listening()) Describe(unit);
 }
 
 void LabelTextChanged(QLabel& label) {
-  const QPointer<QWidget> field = label.property(kUnitOf).value<QPointer<QWidget>>();
-  if (field) Describe(label, *field);
+  if (Listener().listening()) Describe(label);
 }
 
 void NameSelectorText(QComboBox& selector) {

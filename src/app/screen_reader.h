@@ -12,7 +12,8 @@ class QWidget;
 namespace zl {
 
 // Makes `unit`, the unit label beside `field`, part of what is announced of
-// the field: its accessible description gives the unit, then the hint.
+// the field: its accessible description gives the unit, then the hint, from
+// the moment a screen reader listens (QAccessible's activation).
 void AnnounceUnit(QLabel& unit, QWidget& field);
 
 // After the program changed a label's text: a unit label passes the new unit

@@ -106,10 +106,12 @@ class ScreenReaderTest : public QObject {
       QCOMPARE(Announced(d.get(control), QAccessible::Name), QString::fromUtf8(name));
   }
 
-  // Each field's unit (its unit label) comes with the hint, and follows the
-  // unit switch.
+  // Once a screen reader listens, each field's unit (its unit label) comes
+  // with the hint, fields made before that included, and follows the unit
+  // switch.
   void unitsAreAnnounced() {
     WindowDriver d;
+    QAccessible::setActive(true);  // a screen reader starts listening
     const QString hint = QString::fromUtf8("Для быстрого ввода значений используйте клавишу Tab");
     const std::pair<const char*, const char*> units[] = {
         {"Edit12", "В"}, {"Edit1", "Ом"}, {"Edit16", "нФ"},   {"Edit57", "Гн"}, {"Memo1", "Ч"},

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -54,6 +55,21 @@ double DecorationOf(QAbstractButton&& probe, QStyle::ContentsType type) {
   return probe.style()->sizeFromContents(type, &option, caption, &probe).width() - caption.width();
 }
 
+// The style's title of a group box: its text's line, and what the style draws
+// around it (at some scales a line of text is a pixel taller than at others).
+int TitleDepth(QGroupBox&& probe) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&probe);
+  option.text = probe.title();
+  option.textAlignment = probe.alignment();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return probe.style()
+             ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &probe)
+             .bottom() +
+         1;
+}
+
 // Where a page's controls stand, in pixels relative to their parents: the
 // 96-dpi places scaled, each control at least as large as its content and the
 // style need, labels on the text line of their fields, and a control that grew
@@ -69,6 +85,7 @@ class Arrangement {
     }
     for (std::size_t i = 0; i < controls.size(); ++i) CentreOnField(i);
     PushNeighbours();
+    KeepColumnsApart();
   }
 
   // The places, taken once the arrangement is settled.
@@ -139,6 +156,24 @@ class Arrangement {
           continue;
         const bool sameLine = left.top() <= right.bottom() && right.top() <= left.bottom();
         if (sameLine && left.right() >= right.left()) right.moveLeft(left.right() + 1 + gap);
+      }
+    }
+  }
+
+  // Down a column: a control that the layout ends where the next begins may
+  // reach a pixel into it once both are rounded up; it ends a pixel sooner.
+  void KeepColumnsApart() {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      const Control& upper = controls_[i];
+      if (!upper.visible || upper.kind == ControlKind::kLabel) continue;
+      for (std::size_t j = 0; j < controls_.size(); ++j) {
+        const Control& lower = controls_[j];
+        const bool below = lower.place.y >= upper.place.y + upper.place.h;
+        const QRect& l = rects_[j];
+        QRect& u = rects_[i];
+        if (lower.visible && lower.kind != ControlKind::kLabel && lower.parent == upper.parent &&
+            below && u.bottom() == l.top() && u.left() <= l.right() && l.left() <= u.right())
+          u.setBottom(l.top() - 1);
       }
     }
   }
@@ -267,7 +302,8 @@ CaptionMetrics::CaptionMetrics(const QWidget& window)
       fieldHeight_(QLineEdit().minimumSizeHint().height()),
       buttonHeight_(QPushButton(QStringLiteral("x")).sizeHint().height()),
       checkBoxHeight_(QCheckBox(QStringLiteral("x")).sizeHint().height()),
-      radioHeight_(QRadioButton(QStringLiteral("x")).sizeHint().height()) {
+      radioHeight_(QRadioButton(QStringLiteral("x")).sizeHint().height()),
+      groupTitleDepth_(TitleDepth(QGroupBox(QStringLiteral("x")))) {
   // Every selector is alike: one measure serves them all.
   const PrecisionSelector selector(QStringLiteral("3"), nullptr);
   selectorSize_ = QSize(selector.minimumSizeHint().width(), selector.sizeHint().height());
@@ -328,6 +364,9 @@ PagesLayout LayOutPages(CaptionMetrics& metrics, std::span<const ControlList> pa
       }
       if (const int room = HeightRoom(c); room > 0)
         down = std::max(down, metrics.LeastHeight(c.kind) / static_cast<double>(room));
+      // A control in a group box stands below the box's title.
+      if (!c.parent.empty() && c.visible)
+        down = std::max(down, metrics.GroupTitleDepth() / static_cast<double>(c.place.y));
     }
   }
   LayoutScale scale{RoundUp(across), RoundUp(std::max(down, across))};

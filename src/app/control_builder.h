@@ -44,6 +44,8 @@ class CaptionMetrics {
   // The least height the style gives a control of this kind; 0 where it sets none.
   int LeastHeight(ControlKind kind) const;
   QSize SelectorSize() const { return selectorSize_; }
+  // How far down a group box's title reaches: the rows a control in the box must stay below.
+  int GroupTitleDepth() const { return groupTitleDepth_; }
 
  private:
   QFontMetricsF metrics_;
@@ -55,6 +57,7 @@ class CaptionMetrics {
   int checkBoxHeight_;
   int radioHeight_;
   QSize selectorSize_;
+  int groupTitleDepth_;
 };
 
 // Builds the controls on `sheet` in the order given, which is the tab order,

@@ -5,6 +5,10 @@
 #include "fields/x87_precision.h"
 
 #include <gtest/gtest.h>
+#ifdef ZENTROLAB_TEST_QTHREAD
+#include <QThread>
+#include <memory>
+#endif
 
 #include <string>
 #include <thread>
@@ -49,6 +53,26 @@ TEST(X87Precision, ComputationsGetAll64BitsOnAnyThreadAtAnyStartingPrecision) {
     }
   }
 }
+
+#ifdef ZENTROLAB_TEST_QTHREAD
+// Qt on Windows starts a QThread with CreateThread, at 53 bits, where
+// std::thread (winpthreads) starts at 64: the pages computing on one as it
+// comes, with the precision it was given.
+TEST(X87Precision, AQThreadComputesWithAll64Bits) {
+  X87Precision started{};
+  Outcome outcome;
+  const std::unique_ptr<QThread> thread(QThread::create([&] {
+    started = CurrentX87Precision();
+    outcome = {CurrentFromUOverR(), CurrentX87Precision()};
+  }));
+  thread->start();
+  thread->wait();
+  SCOPED_TRACE("the thread started with precision control " +
+               std::to_string(static_cast<int>(started)));
+  EXPECT_EQ(outcome.current, "9007199254740993.000");
+  EXPECT_EQ(outcome.after, X87Precision::k64Bits);
+}
+#endif
 
 TEST(X87Precision, SettingThePrecisionKeepsTheRestOfTheControlWord) {
   std::thread([] {

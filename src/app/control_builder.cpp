@@ -371,25 +371,22 @@ PagesLayout LayOutPages(CaptionMetrics& metrics, std::span<const ControlList> pa
   }
   LayoutScale scale{RoundUp(across), RoundUp(std::max(down, across))};
   // Controls that grew past their room pushed their neighbours on: the pages
-  // widen until every row fits again. The arrangements that fit are the ones built.
+  // widen until every row fits again, or the largest factors are reached. The
+  // last arrangements made are the ones built.
   PagesLayout layout{scale, {}};
-  const auto fits = [&] {
+  const auto arrangeAllFit = [&] {
     layout.places.clear();
+    bool allFit = true;
     for (const ControlList& controls : pages) {
       Arrangement arrangement(controls, layout.scale, metrics);
-      if (!arrangement.Fits()) return false;
+      allFit = allFit && arrangement.Fits();
       layout.places.push_back(std::move(arrangement).TakePlaces());
     }
-    return true;
+    return allFit;
   };
-  while (!fits() && layout.scale.across < kLargestScale) {
+  while (!arrangeAllFit() && layout.scale.across < kLargestScale) {
     layout.scale.across = NextStep(layout.scale.across);
     layout.scale.down = std::max(layout.scale.down, layout.scale.across);
-  }
-  if (layout.places.size() < pages.size()) {  // the largest factors, fitting or not
-    layout.places.clear();
-    for (const ControlList& controls : pages)
-      layout.places.push_back(Arrangement(controls, layout.scale, metrics).TakePlaces());
   }
   return layout;
 }

@@ -22,6 +22,7 @@
 #include "app/screen_centre.h"
 #include "app/screen_reader.h"
 #include "app/to_qstring.h"
+#include "app/user_clicks.h"
 #include "app/value_input.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
@@ -140,15 +141,25 @@ void TPagesDlg::connectControls() {
     auto* input = qobject_cast<ValueInput*>(control);
     if (!input) continue;
     const std::string name = control->objectName().toStdString();
-    input->connectUserEdits(
-        this, [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
+    input->connectUserEdits(this, [this, control, name] {
+      runUserEvent(*control, [this, &name] { form_.UserChanged(name); });
+    });
   }
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     const std::string name = button->objectName().toStdString();
     if (!form_.HasClickHandler(name)) continue;
-    connect(button, &QAbstractButton::clicked, this,
-            [this, name] { runGuarded([this, &name] { form_.UserClicked(name); }); });
+    ConnectUserClicks(*button, this, [this, button, name] {
+      runUserEvent(*button, [this, &name] { form_.UserClicked(name); });
+    });
   }
+}
+
+// The control the user changed holds the focus while its handler runs, as
+// after typing into it or clicking it: the page logic asks which button has
+// it. An assistive tool's action or text leaves the focus where it was.
+void TPagesDlg::runUserEvent(QWidget& control, const std::function<void()>& handler) {
+  if (!control.hasFocus()) control.setFocus(Qt::OtherFocusReason);
+  runGuarded(handler);
 }
 
 void TPagesDlg::runGuarded(const std::function<void()>& handler) {

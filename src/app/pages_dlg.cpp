@@ -128,12 +128,14 @@ void TPagesDlg::buildMenu() {
   QMenu* help = addMenu("N7", "Справка");
   addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
 
-  // No command has a key of its own. F10 opens the first menu, as in GNOME and
-  // KDE programs, under every style; Alt alone reaches the menu where the
-  // style offers it.
+  // No command has a key of its own. F10 opens the first menu with its first
+  // command selected, as the menu bar's own keys open a menu, under every
+  // style; Alt alone reaches the menu where the style offers it.
   auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(firstMenu, &QShortcut::activated, bar,
-          [bar, file] { bar->setActiveAction(file->menuAction()); });
+  connect(firstMenu, &QShortcut::activated, bar, [bar, file] {
+    bar->setActiveAction(file->menuAction());
+    file->setActiveAction(file->actions().constFirst());
+  });
 }
 
 void TPagesDlg::connectControls() {

@@ -172,6 +172,15 @@ void TPagesDlg::runGuarded(const std::function<void()>& handler) {
   }
 }
 
+// The window has one size and no maximise button in its flags. Qt's own
+// decorations under Wayland draw that button whatever the flags say: the
+// maximised state it asks for is turned back, so the button changes nothing.
+void TPagesDlg::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMaximized())
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
 void TPagesDlg::N2Click() { aboutBox_->exec(); }
 
 void TPagesDlg::N4Click() {

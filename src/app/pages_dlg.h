@@ -39,6 +39,9 @@ class TPagesDlg : public QMainWindow {
   void N5Click();  // exit
   void N6Click();  // save the result report
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void buildMenu();
   void connectControls();

@@ -115,6 +115,14 @@ class MainWindowTest : public QObject {
     QVERIFY(!(d.window().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(d.window().windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!d.window().windowIcon().isNull());
+
+    // Decorations that offer maximising anyway (Qt's own under Wayland) ask
+    // the native window for it: the window stays as it was.
+    const QSize size = d.window().size();
+    d.window().windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(d.window().windowHandle()->windowStates(), Qt::WindowNoState);
+    QVERIFY(!d.window().isMaximized());
+    QCOMPARE(d.window().size(), size);
   }
 
   void tabOrderFollowsThePage() {

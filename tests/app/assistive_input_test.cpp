@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <string>
 #include <vector>
 
 #include "window_driver.h"
@@ -37,14 +38,29 @@ struct Step {
 };
 
 struct Case {
-  const char* name;
+  std::string name;
   std::vector<Step> steps;
   const char* field;     // a field whose text shows the steps took effect
   const char* expected;  // its text then
 };
 
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = {
+// A combination page's unit switch with two values in place.
+struct UnitSwitch {
+  const char* page;
+  const char* first;
+  const char* second;
+  const char* box;
+  const char* firstSwitched;   // the first value once switched on
+  const char* secondSwitched;  // 2 typed when on, once switched off again
+};
+const UnitSwitch kUnitSwitches[] = {
+    {"resistors", "Edit1", "Edit2", "CheckBox3", "1.500", "2000.000"},
+    {"capacitors", "Edit16", "Edit17", "CheckBox16", "1.500", "2000.000"},
+    {"inductors", "Edit47", "Edit48", "CheckBox24", "1500000.000", "0.00200"},
+};
+
+std::vector<Case> MakeCases() {
+  std::vector<Case> cases = {
       {"Ohm's law, typed",
        {{Act::kType, "Edit12", "12"}, {Act::kType, "Edit14", "4"}},
        "Edit13",
@@ -68,43 +84,6 @@ const std::vector<Case>& Cases() {
        {{Act::kType, "Edit12", "77777777777777777777777777777777777777"}},
        "Edit12",
        "777777777777777777777777777"},
-      {"resistors, unit switch on",
-       {{Act::kType, "Edit1", "1500"}, {Act::kType, "Edit2", "500"}, {Act::kToggle, "CheckBox3"}},
-       "Edit1",
-       "1.500"},
-      {"resistors, unit switch on and off",
-       {{Act::kType, "Edit1", "1500"},
-        {Act::kToggle, "CheckBox3"},
-        {Act::kType, "Edit2", "2"},
-        {Act::kToggle, "CheckBox3"}},
-       "Edit2",
-       "2000.000"},
-      {"capacitors, unit switch on",
-       {{Act::kType, "Edit16", "1500"},
-        {Act::kType, "Edit17", "500"},
-        {Act::kToggle, "CheckBox16"}},
-       "Edit16",
-       "1.500"},
-      {"capacitors, unit switch on and off",
-       {{Act::kType, "Edit16", "1500"},
-        {Act::kToggle, "CheckBox16"},
-        {Act::kType, "Edit17", "2"},
-        {Act::kToggle, "CheckBox16"}},
-       "Edit17",
-       "2000.000"},
-      {"inductors, unit switch on",
-       {{Act::kType, "Edit47", "1500"},
-        {Act::kType, "Edit48", "500"},
-        {Act::kToggle, "CheckBox24"}},
-       "Edit47",
-       "1500000.000"},
-      {"inductors, unit switch on and off",
-       {{Act::kType, "Edit47", "1500"},
-        {Act::kToggle, "CheckBox24"},
-        {Act::kType, "Edit48", "2"},
-        {Act::kToggle, "CheckBox24"}},
-       "Edit48",
-       "0.00200"},
       {"coil, a mode chosen",
        {{Act::kToggle, "RadioButton12"},
         {Act::kType, "Edit29", "50"},
@@ -128,6 +107,25 @@ const std::vector<Case>& Cases() {
        "Memo1",
        "1234567890123456789012"},
   };
+  for (const UnitSwitch& u : kUnitSwitches) {
+    cases.push_back(
+        {std::string(u.page) + ", unit switch on",
+         {{Act::kType, u.first, "1500"}, {Act::kType, u.second, "500"}, {Act::kToggle, u.box}},
+         u.first,
+         u.firstSwitched});
+    cases.push_back({std::string(u.page) + ", unit switch on and off",
+                     {{Act::kType, u.first, "1500"},
+                      {Act::kToggle, u.box},
+                      {Act::kType, u.second, "2"},
+                      {Act::kToggle, u.box}},
+                     u.second,
+                     u.secondSwitched});
+  }
+  return cases;
+}
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = MakeCases();
   return cases;
 }
 
@@ -249,7 +247,7 @@ class AssistiveInputTest : public QObject {
   void sameAsTheKeyboard_data() {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < Cases().size(); ++i)
-      QTest::newRow(Cases()[i].name) << static_cast<int>(i);
+      QTest::newRow(Cases()[i].name.c_str()) << static_cast<int>(i);
   }
   void sameAsTheKeyboard() {
     QFETCH(int, index);

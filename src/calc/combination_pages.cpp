@@ -46,6 +46,7 @@ const CombinationPage kResistorPage{
     .firstElementBox = "CheckBox1",
     .firstElementCaption = "Вычислить R1 на основе R2-Rобщ",
     .unitSwitch = "CheckBox3Click",
+    // "вичисления" is the program's own spelling, kept as it stands.
     .unitSwitchCaption = "Производить вичисления в кОм-ах",
     .inputLock = "CheckBox2",
     .computeButton = "Button1Click",
@@ -84,6 +85,7 @@ const CombinationPage kCapacitorPage{
     .firstElementBox = "CheckBox15",
     .firstElementCaption = "Вычислить С1 на основе С2-Собщ",
     .unitSwitch = "CheckBox16Click",
+    // "вичисления" is the program's own spelling, kept as it stands.
     .unitSwitchCaption = "Производить вичисления в мкФ-х",
     .inputLock = "CheckBox17",
     .computeButton = "Button11Click",
@@ -122,6 +124,7 @@ const CombinationPage kInductorPage{
     .firstElementBox = "CheckBox23",
     .firstElementCaption = "Вычислить L1 на основе L2-Lобщ",
     .unitSwitch = "CheckBox24Click",
+    // "вичисления" is the program's own spelling, kept as it stands.
     .unitSwitchCaption = "Производить вичисления в мГн-ри",
     .inputLock = "CheckBox25",
     .computeButton = "Button28Click",

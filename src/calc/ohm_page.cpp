@@ -60,6 +60,7 @@ const OhmPage kOhmPage{
     .selectorLabel = "Label98",
     .selectorLabelText = "U, R, I, P:",
     .selector = "ComboBox1or",
+    // The two spaces after "параллельного," are the program's own text, kept as they stand.
     .selectorHint =
         "Округление результата при расчете (также влияет на расчеты параллельного,  "
         "последовательного соединения резисторов, конденсаторов и катушек индуктивности)",

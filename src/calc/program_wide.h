@@ -11,6 +11,7 @@ namespace zl {
 // One switch for the whole program; it stands on the Ohm's law page.
 inline constexpr std::string_view kMaxPrecisionBox = "CheckBox20";
 inline constexpr std::string_view kMaxPrecisionCaption = "Включить максимальную точность";
+// The parenthesis left open is the program's own text, kept as it stands.
 inline constexpr std::string_view kMaxPrecisionHint =
     "Включить максимальную точность вывода результата после запятой (влияет на все расчеты в "
     "калькуляторе";

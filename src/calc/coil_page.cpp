@@ -31,12 +31,9 @@ Number R(const GroupValues& v) { return Div(Mul(Mul(kTwoPi, v[kF]), v[kL]), v[kQ
 }  // namespace quality
 
 constexpr int kTypingLimit = 26;
-constexpr std::string_view kFrequency = "f тока";
-constexpr std::string_view kFrequencyHint = "Частота переменного тока";
 constexpr std::string_view kInductanceHint = "Индуктивность катушки";
 constexpr std::string_view kReactanceHint = "Индуктивное сопротивление катушки";
 constexpr std::string_view kResistanceHint = "Активное сопротивление катушки";
-constexpr std::string_view kThreeFields = "Очистить три поля";
 
 }  // namespace
 
@@ -49,14 +46,20 @@ const GroupPage kCoilPage{
             .caption = "Расчет индуктивного сопротивления катушки переменному току",
             .place = {3, 1, 422, 62},
             .fields =
-                {{"Edit29", {36, 14, 116, 21}, kTypingLimit, kFrequency, kFrequencyHint, 4, "Гц"},
+                {{"Edit29",
+                  {36, 14, 116, 21},
+                  kTypingLimit,
+                  kFrequencyCaption,
+                  kFrequencyHint,
+                  4,
+                  "Гц"},
                  {"Edit38", {236, 14, 116, 21}, kTypingLimit, "L", kInductanceHint, 216, "Гн"},
                  {"Edit39", {36, 37, 116, 21}, kTypingLimit, "XL", kReactanceHint, 4, "Ом"}},
             .radios = {{"RadioButton10", "Расчет f тока", {178, 39, 82, 17}, false},
                        {"RadioButton11", "Расчет XL", {262, 39, 65, 17}, true},
                        {"RadioButton12", "Расчет L", {329, 39, 60, 17}, false}},
             .clearButton = "Button23Click",
-            .clearHint = kThreeFields,
+            .clearHint = kClearThreeFieldsHint,
             .clearPlace = {390, 37, 28, 22},
             .computeButton = "Button22Click",
             .selector = "ComboBox1Is",
@@ -96,7 +99,7 @@ const GroupPage kCoilPage{
                        {"RadioButton14", "Расчет Z", {242, 39, 62, 17}, true},
                        {"RadioButton15", "Расчет XL", {306, 39, 65, 17}, false}},
             .clearButton = "Button25Click",
-            .clearHint = kThreeFields,
+            .clearHint = kClearThreeFieldsHint,
             .clearPlace = {390, 37, 28, 22},
             .computeButton = "Button24Click",
             .selector = "ComboBox2Ps",
@@ -123,7 +126,13 @@ const GroupPage kCoilPage{
             .caption = "Расчет добротности катушки индуктивности в цепи переменного тока",
             .place = {3, 127, 422, 81},
             .fields =
-                {{"Edit43", {36, 14, 116, 21}, kTypingLimit, kFrequency, kFrequencyHint, 4, "Гц"},
+                {{"Edit43",
+                  {36, 14, 116, 21},
+                  kTypingLimit,
+                  kFrequencyCaption,
+                  kFrequencyHint,
+                  4,
+                  "Гц"},
                  {"Edit44", {236, 14, 116, 21}, kTypingLimit, "L", kInductanceHint, 216, "Гн"},
                  {"Edit45", {36, 37, 116, 21}, kTypingLimit, "Q", "Добротность катушки", 4, ""},
                  {"Edit46", {236, 37, 116, 21}, kTypingLimit, "R", kResistanceHint, 216, "Ом"}},

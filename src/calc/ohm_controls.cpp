@@ -30,15 +30,14 @@ ControlList OhmControls(const OhmPage& page) {
   on.CheckBox(kMaxPrecisionBox, kMaxPrecisionCaption, {16, 210, 199, 17}, false, kMaxPrecisionHint);
   on.CheckBox(page.inputLock, kInputLockCaption, {16, 229, 196, 17});
 
-  on.ButtonColumn(
-      {
-          {page.computeButton, kComputeCaption},
-          {page.clearExceptResultButton, page.clearExceptResultCaption},
-          {page.clearAllButton, page.clearAllCaption},
-          {page.zeroFillButton, kZeroFillCaption},
-          {page.correctButton, kCorrectCaption},
-      },
-      223, 62);
+  on.MaintenanceColumn({.compute = page.computeButton,
+                        .firstClear = page.clearExceptResultButton,
+                        .firstClearCaption = page.clearExceptResultCaption,
+                        .secondClear = page.clearAllButton,
+                        .secondClearCaption = page.clearAllCaption,
+                        .zeroFill = page.zeroFillButton,
+                        .correct = page.correctButton},
+                       223, 62);
 
   on.Group(page.selectorGroup, kDecimalsCaption, {248, 173, 120, 41}, page.selectorHint);
   const ControlWriter group = on.Inside(page.selectorGroup);

@@ -28,4 +28,9 @@ inline constexpr std::string_view kDecimalsCaption = "Знаков после т
 inline constexpr std::string_view kSelectorHint = "Округление результата при расчете";
 inline constexpr std::string_view kSelectorStartText = "3";
 
+// The coil page and the page of useful calculations.
+inline constexpr std::string_view kFrequencyCaption = "f тока";
+inline constexpr std::string_view kFrequencyHint = "Частота переменного тока";
+inline constexpr std::string_view kClearThreeFieldsHint = "Очистить три поля";
+
 }  // namespace zl

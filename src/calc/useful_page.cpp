@@ -32,7 +32,6 @@ Number F(const GroupValues& v) { return Div(kMicro, Mul(Mul(v[kC], kTwoPi), v[kX
 
 constexpr int kCurrentTypingLimit = 29;
 constexpr int kReactanceTypingLimit = 26;
-constexpr std::string_view kThreeFields = "Очистить три поля";
 constexpr std::string_view kMilliamperes = "мА";
 
 }  // namespace
@@ -92,7 +91,7 @@ const GroupPage kUsefulPage{
                        {"RadioButton1", "Расчет Iбазы", {315, 39, 81, 17}, true},
                        {"RadioButton3", "Расчет h21э", {200, 56, 77, 17}, false}},
             .clearButton = "Button19Click",
-            .clearHint = kThreeFields,
+            .clearHint = kClearThreeFieldsHint,
             .clearPlace = {390, 14, 28, 22},
             .computeButton = "Button18Click",
             .selector = "ComboBox2Tr",
@@ -122,8 +121,8 @@ const GroupPage kUsefulPage{
             .fields = {{"Edit33",
                         {52, 14, 108, 21},
                         kReactanceTypingLimit,
-                        "f тока",
-                        "Частота переменного тока",
+                        kFrequencyCaption,
+                        kFrequencyHint,
                         4,
                         "Гц"},
                        {"Edit34", {250, 14, 108, 21}, kReactanceTypingLimit, "C", "", 236, "мкФ"},
@@ -132,7 +131,7 @@ const GroupPage kUsefulPage{
                        {"RadioButton8", "Расчет Xc", {284, 39, 65, 17}, true},
                        {"RadioButton9", "Расчет C", {200, 56, 61, 17}, false}},
             .clearButton = "Button20Click",
-            .clearHint = kThreeFields,
+            .clearHint = kClearThreeFieldsHint,
             .clearPlace = {390, 37, 28, 22},
             .computeButton = "Button21Click",
             .selector = "ComboBox3Cn",

@@ -9,7 +9,6 @@ const GroupReportText kCoilReport{
     .page = kCoilPage,
     .sections = {{
         {
-            .heading = "Расчет индуктивного сопротивления катушки переменному току:",
             .modes =
                 {
                     {"RadioButton10", "Расчет f тока:"},
@@ -24,7 +23,6 @@ const GroupReportText kCoilReport{
                 },
         },
         {
-            .heading = "Расчет полного сопротивления катушки индуктивности переменному току:",
             .modes =
                 {
                     {"RadioButton13", "Расчет R (акт.сопр.):"},
@@ -39,7 +37,6 @@ const GroupReportText kCoilReport{
                 },
         },
         {
-            .heading = "Расчет добротности катушки индуктивности в цепи переменного тока:",
             .modes =
                 {
                     {"RadioButton16", "Расчет f тока:"},

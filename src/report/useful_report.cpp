@@ -9,7 +9,6 @@ const GroupReportText kUsefulReport{
     .page = kUsefulPage,
     .sections = {{
         {
-            .heading = "Расчет времени работы аккумулятора:",
             .modes =
                 {
                     {"RadioButton5", "Расчет Т (работы):"},
@@ -24,7 +23,6 @@ const GroupReportText kUsefulReport{
                 },
         },
         {
-            .heading = "Расчет коэффициента усиления и силы тока транзистора:",
             .modes =
                 {
                     {"RadioButton1", "Расчет Iбазы:"},
@@ -39,7 +37,6 @@ const GroupReportText kUsefulReport{
                 },
         },
         {
-            .heading = "Расчет емкостного сопротивления конденсатора в цепи переменного тока:",
             .modes =
                 {
                     {"RadioButton8", "Расчет Xc (сопротивления):"},

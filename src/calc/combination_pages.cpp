@@ -62,7 +62,12 @@ const CombinationPage kResistorPage{
     .altUnit = "кОм",
     .checkingDivides = true,
     .totalUnitLabelFirst = true,
-    .offsets = {23, 1, 163, 191, 10, 395},
+    .offsets = {.elementX = 23,
+                .elementLabelX = 1,
+                .elementUnitX = 163,
+                .totalLabelX = 191,
+                .totalLabelY = 10,
+                .totalUnitX = 395},
 };
 
 const CombinationPage kCapacitorPage{
@@ -101,7 +106,12 @@ const CombinationPage kCapacitorPage{
     .altUnit = "мкФ",
     .checkingDivides = true,
     .totalUnitLabelFirst = false,
-    .offsets = {22, 1, 162, 190, 10, 396},
+    .offsets = {.elementX = 22,
+                .elementLabelX = 1,
+                .elementUnitX = 162,
+                .totalLabelX = 190,
+                .totalLabelY = 10,
+                .totalUnitX = 396},
 };
 
 const CombinationPage kInductorPage{
@@ -140,7 +150,12 @@ const CombinationPage kInductorPage{
     .altUnit = "мГн",
     .checkingDivides = false,
     .totalUnitLabelFirst = true,
-    .offsets = {23, 3, 163, 191, 9, 396},
+    .offsets = {.elementX = 23,
+                .elementLabelX = 3,
+                .elementUnitX = 163,
+                .totalLabelX = 191,
+                .totalLabelY = 9,
+                .totalUnitX = 396},
 };
 
 const std::array<const CombinationPage*, 3> kCombinationPages = {&kResistorPage, &kCapacitorPage,

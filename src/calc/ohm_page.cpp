@@ -83,6 +83,15 @@ const OhmPage kOhmPage{
     .zeroFillButton = "Button9Click",
     .correctButton = "Button10Click",
     .guardButtons = {"Button7", "Button8", "Button10"},
+    .modeBoxes = {.x = 16, .top = 58, .step = 19},
+    .maxPrecisionPlace = {16, 210, 199, 17},
+    .inputLockPlace = {16, 229, 196, 17},
+    .buttonsX = 223,
+    .buttonsTop = 62,
+    .selectorGroupPlace = {248, 173, 120, 41},
+    .selectorLabelX = 20,
+    .selectorLabelY = 18,
+    .selectorPlace = {69, 14, 30, 21},
 };
 
 }  // namespace zl

@@ -97,7 +97,7 @@ TEST(CombinationPages, OnlyInfiniteElementsInTheReciprocalRuleReportDivisionByZe
       h.Type(page.second, "0.");
       FAIL() << "no error";
     } catch (const FpError& error) {
-      EXPECT_EQ(error.fault(), FpFault::DivisionByZero);
+      EXPECT_EQ(error.Fault(), FpFault::kDivisionByZero);
     }
     EXPECT_EQ(h.Text(page.total), "0.");
   }

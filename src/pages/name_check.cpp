@@ -54,7 +54,8 @@ void CheckControlNames(std::span<const PageEntry> pages, std::span<const Control
     const Parents own = ParentsOf(controls[i]);
     std::vector<NameUse> uses = pages[i].names();
     if (pages[i].report) {
-      for (const NameUse& use : NamesRead(pages[i].report())) uses.push_back(use);
+      const std::vector<NameUse> read = NamesRead(pages[i].report());
+      uses.insert(uses.end(), read.begin(), read.end());
     }
     for (const NameUse& use : uses) {
       const std::string missing = Missing(use, own, all);

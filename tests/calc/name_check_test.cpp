@@ -22,6 +22,7 @@ using Pages = std::vector<PageEntry>;
 
 std::vector<ControlList> ControlsOf(const Pages& pages) {
   std::vector<ControlList> controls;
+  controls.reserve(pages.size());
   for (const PageEntry& page : pages) controls.push_back(page.controls());
   return controls;
 }

@@ -10,6 +10,7 @@ namespace zl::testing {
 // Started as the window starts: every page's controls, the names checked, then the handlers bound.
 PagesHarness::PagesHarness() {
   std::vector<ControlList> controls;
+  controls.reserve(PageTable().size());
   for (const PageEntry& page : PageTable()) {
     controls.push_back(page.controls());
     widgets.Start(controls.back());
@@ -46,6 +47,7 @@ std::vector<std::string> Names(std::string_view prefix, int first, int last) {
 
 std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::string_view text) {
   std::vector<std::string> writes;
+  writes.reserve(names.size());
   for (const std::string& name : names) writes.push_back(name + "=" + std::string(text));
   return writes;
 }

@@ -7,13 +7,14 @@
 # $ZENTROLAB_WIN_CACHE (default ~/.cache/zentrolab/windows); later runs reuse it.
 # Usage: scripts/windows.sh [--qt-only | --core]
 #   --qt-only  only build Qt into the cache
-#   --core     without Qt: the number core, page logic and fuzz replays, under Wine
+#   --core     without Qt (CI): the number core, the page logic and table, the
+#              x87 precision rule on Windows' own threads and the fuzz replays,
+#              under Wine (build-win-core/)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 cache=${ZENTROLAB_WIN_CACHE:-$HOME/.cache/zentrolab/windows}
-build=${ZENTROLAB_WIN_BUILD:-$root/build-win}
 jobs=${ZENTROLAB_JOBS:-2}
 mode=${1:-all}
 case $mode in all | --qt-only | --core) ;; *)
@@ -21,6 +22,12 @@ case $mode in all | --qt-only | --core) ;; *)
   exit 2
   ;;
 esac
+# The Qt-free build has a folder of its own: switching between the two never rebuilds either.
+if [ "$mode" = --core ]; then
+  build=${ZENTROLAB_WIN_BUILD:-$root/build-win-core}
+else
+  build=${ZENTROLAB_WIN_BUILD:-$root/build-win}
+fi
 
 triple=x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -29,8 +36,14 @@ gtest_prefix=$cache/googletest
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
-"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine64 nsis xvfb xauth xdotool imagemagick \
-  dpkg-dev perl unzip qt6-translations-l10n fonts-dejavu-core
+# The Qt-free part needs the cross compiler and Wine (on an X server) only; Qt's
+# source, the packages and the programs driven on a desktop need the rest.
+needed=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth)
+if [ "$mode" != --core ]; then
+  needed+=(nsis openbox xdotool imagemagick dpkg-dev perl unzip qt6-translations-l10n
+    fonts-dejavu-core)
+fi
+"$root/scripts/setup.sh" "${needed[@]}"
 
 # --- Qt for Windows, once -------------------------------------------------------------------------
 fetch_qt_source() {
@@ -91,18 +104,39 @@ build_googletest
 # folder (FreeType): the machine's DejaVu.
 winpath() { echo "Z:${1//\//\\}"; }
 export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-WINEPATH="$(winpath "$qt_prefix/bin");$(winpath "/usr/lib/gcc/$triple/12-posix");$(winpath "/usr/$triple/lib")"
-WINEQT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
-export WINEPATH WINEQT_QPA_FONTDIR
+WINEPATH="$(winpath "/usr/lib/gcc/$triple/12-posix");$(winpath "/usr/$triple/lib")"
+prefix_path=$gtest_prefix
+if [ "$mode" != --core ]; then
+  WINEPATH="$(winpath "$qt_prefix/bin");$WINEPATH"
+  prefix_path="$qt_prefix;$prefix_path"
+  WINEQT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
+  export WINEQT_QPA_FONTDIR
+fi
+export WINEPATH
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init
+# One Wine server and Wine's own services for the whole run, started before the first test: a
+# program that starts them waits seconds for them, on a loaded machine longer than ctest gives a
+# test executable to list its tests.
+mkdir -p "$WINEPREFIX"
+started_server=0
+"$wineserver" -p 2>/dev/null && started_server=1
+temporary=()
+cleanup() {
+  [ "$started_server" -eq 0 ] || "$wineserver" -k 2>/dev/null || true
+  [ ${#temporary[@]} -eq 0 ] || rm -rf "${temporary[@]}"
+}
+trap cleanup EXIT
+if [ -f "$WINEPREFIX/system.reg" ]; then "$wine" wineboot; else "$wine" wineboot --init; fi
 
 # --- Zentrolab and its tests for Windows ---------------------------------------------------------
 with_app=ON
 [ "$mode" = --core ] && with_app=OFF
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CMAKE_CXX_COMPILER_LAUNCHER=ccache
+# ccache where the machine has it (a fresh CI machine has not).
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
 cmake --preset windows -B "$build" -DZENTROLAB_WERROR=ON -DZENTROLAB_BUILD_APP=$with_app \
-  -DCMAKE_PREFIX_PATH="$qt_prefix;$gtest_prefix"
+  -DCMAKE_PREFIX_PATH="$prefix_path"
 cmake --build "$build" -j"$jobs"
 if [ "$with_app" = ON ]; then
   # Qt's Russian texts beside the window tests, where the program finds them beside itself.
@@ -126,32 +160,115 @@ zip=$packages/zentrolab-$version-win64.zip
 installer=$packages/zentrolab-$version-win64.exe
 ls -l "$zip" "$installer"
 
-# The zip from a fresh folder, with nothing of the build on the paths: the window shows, in the
-# Windows style, and looks right (screenshots of the first and the coil page into docs/).
-fresh=$(mktemp -d)
-trap 'rm -rf "$fresh"' EXIT
-unzip -q "$zip" -d "$fresh"
-env -u WINEPATH -u WINEQT_QPA_FONTDIR xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -e
-  wine=$1 exe=$2 out=$3 wineserver=$4
-  "$wine" "$exe" &
-  for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --name "Zentrolab" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+# --- The packaged program on a desktop, driven from outside ------------------------------------
+# The same keys for the Windows and the Linux program: values on the Ohm's law page and its report
+# saved through the menu (F10) and the platform's own save dialog; the resistor page's elements,
+# its switch to kilo-ohms and its report; then the coil page, its first field focused. The dialog
+# is told the folder as $1 (its platform's path) of the folder $2; the reports are named
+# $3-ohm.txt and $3-resistors.txt. Screenshots go to $4 when it is given.
+drive_program() {
+  local typed=$1 folder=$2 name=$3 shots=${4:-} win
+  keys() { xdotool key --delay 120 "$@" && sleep 0.4; }
+  type_keys() { xdotool type --delay 60 "$1" && sleep 0.4; }
+  shot() {
+    [ -n "$shots" ] || return 0
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/$1.png"
+  }
+  save_report() {
+    keys F10 Return # F10 opens "Файл" with its first command selected
+    sleep 3 # the dialog comes up, its file name field focused
+    keys Home shift+End
+    type_keys "$typed$1"
+    keys Return
+    for _ in $(seq 100); do
+      [ -s "$folder/$1" ] && sleep 0.5 && return 0
+      sleep 0.1
+    done
+    echo "the $name program saved no report $typed$1" >&2
+    return 1
+  }
+  for _ in $(seq 600); do
+    win=$(xdotool search --onlyvisible --name '^Zentrolab' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
     sleep 0.1
   done
-  [ -n "$win" ] || { echo "the packaged program showed no window" >&2; exit 1; }
+  [ -n "$win" ] || { echo "the $name program showed no window" >&2; return 1; }
   sleep 2
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }
+  # The tab bar has the focus. U = 12.5 V and R = 4.7 Ohm, each over the "0." Tab selected: I follows.
+  keys Tab
+  type_keys 12.5
+  keys Tab Tab
+  type_keys 4.7
   shot windows-page1
-  # A click into the window gives a control the focus, so that Ctrl+Tab turns the pages.
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10)) click 1
-  sleep 0.5
-  for _ in 1 2 3 4; do xdotool key --delay 80 ctrl+Tab; sleep 0.3; done
+  save_report "$name-ohm.txt"
+  # R1, R2 and R3, then the switch to kilo-ohms past the other elements, the total and three boxes.
+  keys ctrl+Tab
+  type_keys 1000
+  keys Tab
+  type_keys 2200
+  keys Tab
+  type_keys 470
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+  save_report "$name-resistors.txt"
+  keys ctrl+Tab ctrl+Tab ctrl+Tab
   shot windows-coil
+}
+
+# The Windows program as a user starts it, then the Linux one, each on its own desktop.
+windows_program() {
+  env -u WINEPATH -u WINEQT_QPA_FONTDIR "$wine" "$1" &
+  local status=0
+  drive_program "$(winpath "$2")\\" "$2" windows "$3" || status=$?
   "$wineserver" -k
-' _ "$wine" "$fresh/zentrolab-$version-win64/zentrolab.exe" "$build" "$wineserver"
+  return "$status"
+}
+linux_program() {
+  QT_QPA_PLATFORM=xcb "$1" &
+  local pid=$! status=0
+  drive_program "$2/" "$2" linux || status=$?
+  kill "$pid"
+  return "$status"
+}
+export wine wineserver
+
+# Runs one of the functions above on an X display of its own with a window manager (openbox), as
+# a user's desktop: the window shown is managed and active. xdotool types into it, ImageMagick
+# photographs it. (xvfb-run's shell passes on no exported function: they go as text.)
+on_desktop() {
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f drive_program windows_program \
+    linux_program winpath)"'
+    ready=$(mktemp -u)
+    openbox --startup "touch $ready" 2>/dev/null &
+    wm=$!
+    for _ in $(seq 100); do [ -e "$ready" ] && break; sleep 0.1; done
+    rm -f "$ready"
+    status=0
+    "$@" || status=$?
+    kill "$wm"
+    exit "$status"' _ "$@"
+}
+
+reports=$(mktemp -d)
+fresh=$(mktemp -d)
+temporary+=("$reports" "$fresh")
+# The zip's program from a fresh folder, with nothing of the build on the paths: it starts, looks
+# right (screenshots of the first and the coil page in the build folder) and saves its reports.
+unzip -q "$zip" -d "$fresh"
+on_desktop windows_program "$fresh/zentrolab-$version-win64/zentrolab.exe" "$reports" "$build"
 echo "The packaged program started from a fresh folder; screenshots in $build"
+
+# The same keys to the Linux build: every byte of both reports the same.
+cmake --preset default >/dev/null
+cmake --build --preset default --target zentrolab
+on_desktop linux_program "$root/build/src/app/zentrolab" "$reports"
+for report in ohm resistors; do
+  if ! cmp "$reports/windows-$report.txt" "$reports/linux-$report.txt"; then
+    diff <(od -An -c "$reports/windows-$report.txt") <(od -An -c "$reports/linux-$report.txt") >&2 || true
+    echo "the Windows and the Linux program wrote different $report reports for the same keys" >&2
+    exit 1
+  fi
+done
+echo "The Windows and the Linux program wrote the same bytes for the same keys"
 
 # The installer: installs silently, leaves a Start-menu entry, and its uninstaller removes it all.
 target='C:\Zentrolab'

@@ -13,6 +13,10 @@
 #include <string>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "pages_harness.h"
 
 namespace zl {
@@ -71,6 +75,34 @@ TEST(X87Precision, AQThreadComputesWithAll64Bits) {
                std::to_string(static_cast<int>(started)));
   EXPECT_EQ(outcome.current, "9007199254740993.000");
   EXPECT_EQ(outcome.after, X87Precision::k64Bits);
+}
+#endif
+
+#ifdef _WIN32
+// A thread as Windows makes it (CreateThread, under every QThread too) starts
+// at 53 bits, where std::thread (winpthreads) starts at 64: the pages computing
+// on one as it comes. Needs no Qt, so the Qt-free Windows build runs it as well.
+TEST(X87Precision, AWindowsThreadComputesWithAll64Bits) {
+  struct Run {
+    X87Precision started;
+    Outcome outcome;
+  } run{};
+  const HANDLE thread = CreateThread(
+      nullptr, 0,
+      [](void* data) -> DWORD {
+        auto& r = *static_cast<Run*>(data);
+        r.started = CurrentX87Precision();
+        r.outcome = {CurrentFromUOverR(), CurrentX87Precision()};
+        return 0;
+      },
+      &run, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  // Started with all 64 bits, the thread would show nothing of the rule.
+  EXPECT_NE(run.started, X87Precision::k64Bits);
+  EXPECT_EQ(run.outcome.current, "9007199254740993.000");
+  EXPECT_EQ(run.outcome.after, X87Precision::k64Bits);
 }
 #endif
 

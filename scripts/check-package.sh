@@ -34,7 +34,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-scripts/setup.sh debootstrap dpkg-dev
+scripts/setup.sh debootstrap dpkg-dev lintian
 version=$(dpkg-parsechangelog -S Version)
 deb=""
 if [ "$from_source" -eq 0 ]; then
@@ -105,18 +105,18 @@ if [ "$from_source" -eq 1 ]; then
   src=/srv/source
   copy_tree "$src/zentrolab-$version"
   in_root sh -c "cd $src && dpkg-source -b zentrolab-$version >/dev/null && rm -r zentrolab-$version"
-  in_root sh -c "cd /tmp && dpkg-source -x $src/zentrolab_$version.dsc deps >/dev/null"
+  in_root sh -c "cd /tmp && dpkg-source --no-check -x $src/zentrolab_$version.dsc deps >/dev/null"
   in_root sh -c "cd /tmp && mk-build-deps --install --remove \
     --tool 'apt-get -y -q --no-install-recommends' deps/debian/control" >>"$root.install.log" 2>&1 ||
     { tail -n 30 "$root.install.log" >&2; exit 1; }
   echo "$(in_root dpkg-query -W | wc -l) packages in the root"
 
-  # Two builders that differ in everything the package must not record.
-  # name folder umask locale time zone
+  # Two builders that differ in everything the package must not record, at the
+  # same time. name folder umask locale time zone
   builds=("builder /home/builder/build 0022 C.UTF-8 UTC"
     "packager /srv/elsewhere/deep/path 0077 C <+1245>-12:45")
   debs=()
-  shopt -s nullglob # the debug symbols' package, where there is one
+  pids=()
   for build in "${builds[@]}"; do
     read -r user folder mask locale zone <<<"$build"
     step "dpkg-buildpackage -us -uc -b as $user in $folder (umask $mask, LC_ALL=$locale, TZ=$zone)"
@@ -124,14 +124,23 @@ if [ "$from_source" -eq 1 ]; then
     in_root install -d -o "$user" -g "$user" "$folder"
     chroot --userspec="$user:$user" "$root" env -i PATH=/usr/bin:/bin HOME="/home/$user" \
       USER="$user" LOGNAME="$user" LC_ALL="$locale" TZ="$zone" \
-      DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" sh -c "umask $mask && cd $folder &&
-        dpkg-source -x $src/zentrolab_$version.dsc zentrolab >/dev/null &&
-        cd zentrolab && dpkg-buildpackage -us -uc -b" >"$root.build-$user.log" 2>&1 ||
-      { tail -n 60 "$root.build-$user.log" >&2; exit 1; }
-    grep -E 'tests passed|tests failed' "$root.build-$user.log" || true
-    sha256sum "$root$folder"/*.deb "$root$folder"/*.ddeb | sed "s|$root$folder/||"
+      DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" sh -c "umask $mask && cd $folder && began=\$(date +%s) &&
+        dpkg-source --no-check -x $src/zentrolab_$version.dsc zentrolab >/dev/null && cd zentrolab &&
+        dpkg-buildpackage -us -uc -b && echo built in \$((\$(date +%s) - began)) s" \
+      >"$root.build-$user.log" 2>&1 &
+    pids+=($!)
     debs+=("$root$folder")
   done
+  for i in "${!builds[@]}"; do
+    user=${builds[$i]%% *}
+    if ! wait "${pids[$i]}"; then
+      tail -n 60 "$root.build-$user.log" >&2
+      echo "the build as $user failed; its log is $root.build-$user.log" >&2
+      exit 1
+    fi
+    step "$user: $(grep -E '^[0-9]+% tests passed|^built in' "$root.build-$user.log" | paste -sd ' ')"
+  done
+  shopt -s nullglob # the debug symbols' package, where there is one
   step "the two builds give the same packages"
   identical=1
   for file in "${debs[0]}"/*.deb "${debs[0]}"/*.ddeb; do
@@ -143,7 +152,10 @@ if [ "$from_source" -eq 1 ]; then
     fi
   done
   [ "$identical" -eq 1 ] || exit 1
+  (cd "${debs[0]}" && sha256sum -- *.deb *.ddeb)
   echo "byte for byte the same"
+  step "lintian on the first build's .changes"
+  lintian --fail-on error,warning --pedantic --info "${debs[0]}"/zentrolab_"$version"_*.changes
   deb=$(ls "${debs[0]}"/zentrolab_"$version"_*.deb)
   shopt -u nullglob
   # The package is then installed with what it depends on, not with what built it.

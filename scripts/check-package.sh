@@ -156,6 +156,7 @@ if [ "$from_source" -eq 1 ]; then
   echo "byte for byte the same"
   step "lintian on the first build's .changes"
   lintian --fail-on error,warning --pedantic --info "${debs[0]}"/zentrolab_"$version"_*.changes
+  echo "lintian: no errors or warnings"
   deb=$(ls "${debs[0]}"/zentrolab_"$version"_*.deb)
   shopt -u nullglob
   # The package is then installed with what it depends on, not with what built it.

@@ -201,7 +201,8 @@ copy_tree /tmp/tests/zentrolab
 mount --bind /dev/pts "$root/dev/pts"
 in_root autopkgtest -B /tmp/tests/zentrolab -- null >"$root.autopkgtest.log" 2>&1 && status=0 || status=$?
 umount "$root/dev/pts"
-grep -E '^(I: )?(U = |first page|PASS|FAIL)|^[a-z-]+ +(PASS|FAIL|SKIP)' "$root.autopkgtest.log" || true
+# The results stand in the log twice: as each test ends and in the summary.
+grep -E '^(U = |first page|PASS|FAIL)|^[a-z-]+ +(PASS|FAIL|SKIP)' "$root.autopkgtest.log" | awk '!seen[$0]++' || true
 if [ "$status" -ne 0 ]; then
   echo "autopkgtest exited with $status; its log is $root.autopkgtest.log" >&2
   exit 1

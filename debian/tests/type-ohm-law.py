@@ -2,8 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Zentrolab developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program, finds the Ohm's law page through AT-SPI, types U = 12
-and R = 4 as key presses (the page recalculates on what the user types, not on
-text set from outside) and checks that I reads 3.000.
+and R = 4 as key presses, as a user would, and checks that I reads 3.000.
 
 Usage: type-ohm-law.py PROGRAM (on an X display, in a D-Bus session)
 """

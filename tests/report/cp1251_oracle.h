@@ -49,7 +49,9 @@ inline std::string Utf8FromCp1251(std::string_view bytes) {
 
 inline std::string Iconv(std::string_view text, const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no iconv converter");
+  // iconv_open says it failed by this one value, an integer cast to a pointer.
+  if (cd == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+    throw std::runtime_error("no iconv converter");
   std::string out(text.size() * 4 + 4, '\0');
   char* in = const_cast<char*>(text.data());
   std::size_t inLeft = text.size();

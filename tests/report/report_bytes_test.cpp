@@ -54,8 +54,11 @@ void SetElements(PagesHarness& h, const CombinationPage& page) {
 Lines ElementLines(const std::string& symbol, const std::string& totalLabel,
                    const std::string& unit) {
   Lines lines;
-  for (int i = 0; i < 10; ++i)
-    lines.push_back(symbol + std::to_string(i + 1) + " = " + kElementTexts[i] + unit);
+  for (int i = 0; i < 10; ++i) {
+    std::string line = symbol;
+    lines.push_back(
+        line.append(std::to_string(i + 1)).append(" = ").append(kElementTexts[i]).append(unit));
+  }
   lines.push_back(totalLabel + kElementTexts[10] + unit);
   return lines;
 }

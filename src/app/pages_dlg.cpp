@@ -17,12 +17,13 @@
 #include "app/about_box.h"
 #include "app/app_icon.h"
 #include "app/control_builder.h"
+#include "app/page_arrangement.h"
 #include "app/page_control.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
-#include "app/screen_reader.h"
 #include "app/to_qstring.h"
 #include "app/value_input.h"
+#include "app/window_geometry.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
 
@@ -47,7 +48,6 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
-  NameSelectorsByTheirLabels();
   CaptionMetrics metrics(*this);
   const PagesLayout pagesLayout = LayOutPages(metrics, controls);
   const LayoutScale scale = pagesLayout.scale;
@@ -56,7 +56,7 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   panel->setObjectName(QStringLiteral("Panel1"));
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
   hidden->setObjectName(QStringLiteral("Label75"));
-  hidden->move(Px(100, scale.across), Px(100, scale.down));  // behind the pages, never seen
+  hidden->move(Px(kHiddenLabelPlace, scale));  // behind the pages, never seen
   // Some styles (Windows) leave the pages' background unpainted, which would
   // let it show through.
   hidden->hide();
@@ -76,12 +76,11 @@ TPagesDlg::TPagesDlg(QWidget* parent)
     pages_->addTab(sheet, ToQString(table[i].tabCaption));
   }
   pages_->setCurrentIndex(0);
-  const QSize pagesSize =
-      QSize(Px(432, scale.across), Px(278, scale.down)).expandedTo(pages_->minimumSizeHint());
-  const QPoint border(Px(5, scale.across), Px(5, scale.down));
+  const QSize pagesSize = Px(kPageControlSize, scale).expandedTo(pages_->minimumSizeHint());
+  const QPoint border = Px(QPoint(kPanelBorder, kPanelBorder), scale);
   pages_->setGeometry(QRect(border, pagesSize));
-  panel->setFixedSize(QSize(Px(442, scale.across), Px(288, scale.down))
-                          .expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
+  panel->setFixedSize(
+      Px(kClientSize, scale).expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
 
   buildMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,8 +7,10 @@
 // style's panel and frame, with the focus frame where the style has one.
 #pragma once
 
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
+#include <optional>
 
 #include "app/value_input.h"
 
@@ -35,13 +37,17 @@ class HoursField : public QPlainTextEdit, public ValueInput {
   void insertFromMimeData(const QMimeData* source) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QStyleOptionFrame panelOption() const;
+  QMargins textInsets();
+  void placeText();
   void onTextChanged();
 
   int typingLimit_;
   QString lastText_;
+  std::optional<QMargins> textInsets_;  // measured once per style
 };
 
 }  // namespace zl

@@ -215,13 +215,12 @@ class MainWindowTest : public QObject {
 
     const QString digits = QStringLiteral("1234567890").repeated(4);
     for (const auto& [name, limit] : limits) {
-      const QByteArray field = name.toLatin1();
       // P, disabled at start, takes typing in mode U = P / I, which keeps it while I is 0.
-      if (!d.get(field.constData())->isEnabled()) d.click("CheckBox11");
-      d.type(field.constData(), digits.left(limit + 3));
-      QCOMPARE(d.text(field.constData()), digits.left(limit));
+      if (!d.get(name)->isEnabled()) d.click("CheckBox11");
+      d.type(name, digits.left(limit + 3));
+      QCOMPARE(d.text(name), digits.left(limit));
       // Back to zero, so that no field is ever one of two inputs and computed over.
-      d.window().form().Write(field.toStdString(), "0.");
+      d.window().form().Write(name.toStdString(), "0.");
     }
   }
 

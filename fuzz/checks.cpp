@@ -30,11 +30,11 @@ long double ExtendedFromBytes(const std::uint8_t* data, std::size_t size) {
 
 FpFault CheckedFault(const FpError& error) {
   const std::string_view text = error.what();
-  const FpFault fault = error.fault();
+  const FpFault fault = error.Fault();
   const bool matches =
-      (fault == FpFault::Overflow && text == "Floating point overflow.") ||
-      (fault == FpFault::DivisionByZero && text == "Floating point division by zero.") ||
-      (fault == FpFault::Invalid && text == "Invalid floating point operation.");
+      (fault == FpFault::kOverflow && text == "Floating point overflow.") ||
+      (fault == FpFault::kDivisionByZero && text == "Floating point division by zero.") ||
+      (fault == FpFault::kInvalid && text == "Invalid floating point operation.");
   Require(matches, "an FpError's text is the one of its fault", text);
   return fault;
 }
@@ -57,14 +57,14 @@ bool AboveExtendedRange(std::string_view text) {
 
 void RequireParsesBack(std::string_view text) {
   const auto fault = FaultOf([text] { ParseValue(text); });
-  Require(!fault || (*fault == FpFault::Overflow && AboveExtendedRange(text)),
+  Require(!fault || (*fault == FpFault::kOverflow && AboveExtendedRange(text)),
           "a finite value's text reads back without a fault", text);
 }
 
 void RequireReadsBackClose(long double x, std::string_view text) {
   long double value = 0;
   const auto fault = FaultOf([&] { value = ParseValue(text); });
-  Require(!fault || (*fault == FpFault::Overflow && AboveExtendedRange(text)),
+  Require(!fault || (*fault == FpFault::kOverflow && AboveExtendedRange(text)),
           "a finite value's text reads back without a fault", text);
   if (fault) return;
 

@@ -29,7 +29,7 @@ struct Outcome {
 Outcome Parse(std::string_view text) {
   Outcome outcome;
   outcome.fault = FaultOf([&] { outcome.value = zl::ParseValue(text); });
-  Require(!outcome.fault || *outcome.fault == FpFault::Overflow,
+  Require(!outcome.fault || *outcome.fault == FpFault::kOverflow,
           "ParseValue fails only with an overflow", text);
   Require(outcome.fault || !std::isnan(outcome.value), "ParseValue never gives NaN", text);
   return outcome;

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // cannot reach 2^63.
   constexpr long double kAlwaysSplits = 922337203685477;
   if (fault) {
-    Require(*fault == zl::FpFault::Invalid, "a run time fails only as an invalid operation");
+    Require(*fault == zl::FpFault::kInvalid, "a run time fails only as an invalid operation");
     Require(!(std::fabs(hours) < kAlwaysSplits), "a run time within the 64-bit range splits");
     return 0;
   }

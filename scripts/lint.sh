@@ -3,10 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks that need no test run: every file carries its licence (reuse
 # lint), every tracked C++ file is formatted as .clang-format says, and
-# clang-tidy finds nothing (.clang-tidy: bugprone-* and performance-*) in src/,
-# compiled as the default preset compiles it. The tests are left to the
-# compiler's warnings: parsing the toolkit's and GoogleTest's headers once more
-# for each of them would double the time clang-tidy adds to CI.
+# clang-tidy finds nothing (.clang-tidy: bugprone-*, performance-* and the
+# naming rules of CONTRIBUTING.md) in src/ and tests/, compiled as the default
+# preset compiles them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh reuse clang-format clang-tidy
@@ -21,6 +20,6 @@ echo "$(git ls-files '*.cpp' '*.h' | wc -l) files formatted"
 
 echo "== clang-tidy"
 cmake --preset default >/dev/null # the compile database
-run-clang-tidy -p build -j "$(nproc)" -quiet "^$PWD/src/" >build/clang-tidy.log 2>&1 ||
+run-clang-tidy -p build -j "$(nproc)" -quiet "^$PWD/(src|tests)/" >build/clang-tidy.log 2>&1 ||
   { cat build/clang-tidy.log >&2; exit 1; }
 echo "no findings"

@@ -4,9 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -15,6 +13,7 @@
 #include <utility>
 
 #include "app/keypad_point.h"
+#include "app/typeable_text.h"
 #include "app/typing_limit.h"
 
 namespace zl {
@@ -27,6 +26,17 @@ namespace {
 constexpr int QLineEditPrivateHorizontalMargin() { return 2; }
 // Right of right-aligned text besides: room for the cursor.
 constexpr int kCursorRoom = 2;
+
+// How many characters two texts share at their start and, after those, at
+// their end.
+std::pair<int, int> DifferingSpan(const QString& a, const QString& b) {
+  const int shorter = static_cast<int>(std::min(a.size(), b.size()));
+  int first = 0;
+  while (first < shorter && a[first] == b[first]) ++first;
+  int last = 0;
+  while (last < shorter - first && a[a.size() - 1 - last] == b[b.size() - 1 - last]) ++last;
+  return {first, last};
+}
 
 }  // namespace
 
@@ -48,6 +58,10 @@ HoursField::HoursField(const QString& name, int typingLimit, QWidget* parent)
   option.setAlignment(Qt::AlignRight);
   option.setWrapMode(QTextOption::NoWrap);
   document()->setDefaultTextOption(option);
+  // Where an edit ends: the cursor of the widget stays where it was when an
+  // assistive tool inserts text through a cursor of its own.
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { editEnd_ = position + added; });
   connect(this, &QPlainTextEdit::textChanged, this, &HoursField::onTextChanged);
 }
 
@@ -143,26 +157,29 @@ void HoursField::changeEvent(QEvent* event) {
   }
 }
 
-void HoursField::insertFromMimeData(const QMimeData* source) {
-  static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"));
-  insertPlainText(source->text().remove(lineBreaks));
-}
-
-// Program writes block the signal, so every change seen here is the user's.
+// Program writes block the signal, so every change seen here is the user's:
+// typed, pasted, dropped, undone or made by an assistive tool. Line breaks and
+// other characters no key types are dropped, and so are the characters
+// inserted last that pass the typing limit.
 void HoursField::onTextChanged() {
+  const QString edited = toPlainText();
+  QString text = edited;
+  int end = std::clamp(editEnd_, 0, static_cast<int>(text.size()));
+  DropUntypeable(text, end);
   const int allowed = std::max(typingLimit_, static_cast<int>(lastText_.size()));
-  QTextCursor cursor = textCursor();
-  const int end = cursor.position();
-  const int from = FirstExcessCharacter(static_cast<int>(toPlainText().size()), end, allowed);
-  if (from < end) {
+  const int from = FirstExcessCharacter(static_cast<int>(text.size()), end, allowed);
+  text.remove(from, end - from);
+  if (text != edited) {
+    // One edit of the part that differs; the widget's cursor moves with it.
     const QSignalBlocker blocker(this);
-    cursor.setPosition(from);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    setTextCursor(cursor);
+    const auto [first, last] = DifferingSpan(edited, text);
+    QTextCursor cursor(document());
+    cursor.setPosition(first);
+    cursor.setPosition(static_cast<int>(edited.size()) - last, QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(first, text.size() - last - first));
   }
-  if (toPlainText() == lastText_) return;
-  lastText_ = toPlainText();
+  if (text == lastText_) return;
+  lastText_ = text;
   emit userEdited();
 }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hours field of the battery run time: a multi-line control that behaves as
 // a right-justified one-line value field. Enter inserts no line break, lines
-// never wrap, pasted line breaks are dropped, and it never selects its text on
-// entry. Its value is its whole text. It draws as a one-line field: the
-// style's panel and frame, with the focus frame where the style has one.
+// never wrap, line breaks that arrive otherwise (pasted, dropped) are dropped, and it never selects
+// its text on entry. Its value is its whole text. It draws as a one-line field: the style's panel
+// and frame, with the focus frame where the style has one.
 #pragma once
 
 #include <QMargins>
@@ -34,7 +34,6 @@ class HoursField : public QPlainTextEdit, public ValueInput {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void insertFromMimeData(const QMimeData* source) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -48,6 +47,7 @@ class HoursField : public QPlainTextEdit, public ValueInput {
   int typingLimit_;
   QString lastText_;
   std::optional<QMargins> textInsets_;  // measured once per style
+  int editEnd_ = 0;                     // where the last change of the text ended
 };
 
 }  // namespace zl

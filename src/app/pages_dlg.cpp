@@ -22,7 +22,9 @@
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
 #include "app/to_qstring.h"
+#include "app/user_clicks.h"
 #include "app/value_input.h"
+#include "app/window_flags.h"
 #include "app/window_geometry.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
@@ -38,20 +40,54 @@ const char* const kReportFileName = "Результат1.txt";
 }  // namespace
 
 TPagesDlg::TPagesDlg(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, FixedSizeWindowFlags(Qt::Window)),
+      reportError_([this](const QString& message) {
+        QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
+      }),
+      askSaveFile_([this](const QString& fileName) { return AskSaveFileName(this, fileName); }) {
   setObjectName(QStringLiteral("PagesDlg"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(AppIcon());
+  buildPages();
+  buildMenu();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  bindPages();
+  aboutBox_ = new TAboutBox(this);
+  adjustSize();
+  CentreWhenShown(*this, Centring::kFirstShowing);
+}
 
+// Every page at the places the font and the style need, on a panel that
+// holds the page control within its border.
+void TPagesDlg::buildPages() {
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
   CaptionMetrics metrics(*this);
   const PagesLayout pagesLayout = LayOutPages(metrics, controls);
-  const LayoutScale scale = pagesLayout.scale;
 
+  QWidget* panel = buildPanel(pagesLayout.scale);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(ToQString(table[i].sheet));
+    BuildControls(sheet, controls[i], pagesLayout.places[i]);
+    // A style with a taller tab bar or frame than the layout allows for
+    // makes the page control larger, never the pages' controls smaller.
+    const QPoint farthest = sheet->childrenRect().bottomRight();
+    sheet->setMinimumSize(farthest.x() + 1, farthest.y() + 1);
+    pages_->addTab(sheet, ToQString(table[i].tabCaption));
+  }
+  pages_->setCurrentIndex(0);
+
+  const LayoutScale scale = pagesLayout.scale;
+  const QSize pagesSize = Px(kPageControlSize, scale).expandedTo(pages_->minimumSizeHint());
+  const QPoint border = Px(QPoint(kPanelBorder, kPanelBorder), scale);
+  pages_->setGeometry(QRect(border, pagesSize));
+  panel->setFixedSize(
+      Px(kClientSize, scale).expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
+}
+
+QWidget* TPagesDlg::buildPanel(LayoutScale scale) {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
@@ -64,39 +100,14 @@ TPagesDlg::TPagesDlg(QWidget* parent)
   pages_->setObjectName(QStringLiteral("PageControl1"));
   hidden->lower();
   setCentralWidget(panel);
+  return panel;
+}
 
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(ToQString(table[i].sheet));
-    BuildControls(sheet, controls[i], pagesLayout.places[i]);
-    // A style with a taller tab bar or frame than the layout allows for
-    // makes the page control larger, never the pages' controls smaller.
-    const QPoint farthest = sheet->childrenRect().bottomRight();
-    sheet->setMinimumSize(farthest.x() + 1, farthest.y() + 1);
-    pages_->addTab(sheet, ToQString(table[i].tabCaption));
-  }
-  pages_->setCurrentIndex(0);
-  const QSize pagesSize = Px(kPageControlSize, scale).expandedTo(pages_->minimumSizeHint());
-  const QPoint border = Px(QPoint(kPanelBorder, kPanelBorder), scale);
-  pages_->setGeometry(QRect(border, pagesSize));
-  panel->setFixedSize(
-      Px(kClientSize, scale).expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
-
-  buildMenu();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-
+// The pages' logic on the controls built, and the controls' user events on it.
+void TPagesDlg::bindPages() {
   widgets_.index(this);
-  for (const PageEntry& page : table) page.bind(form_);
+  for (const PageEntry& page : PageTable()) page.bind(form_);
   connectControls();
-
-  reportError_ = [this](const QString& message) {
-    QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
-  };
-  askSaveFile_ = [this](const QString& fileName) { return AskSaveFileName(this, fileName); };
-  aboutBox_ = new TAboutBox(this);
-
-  adjustSize();
-  CentreWhenShown(*this, Centring::kFirstShowing);
 }
 
 TPagesDlg::~TPagesDlg() = default;
@@ -126,12 +137,14 @@ void TPagesDlg::buildMenu() {
   QMenu* help = addMenu("N7", "Справка");
   addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
 
-  // No command has a key of its own. F10 opens the first menu, as in GNOME and
-  // KDE programs, under every style; Alt alone reaches the menu where the
-  // style offers it.
+  // No command has a key of its own. F10 opens the first menu with its first
+  // command selected, as the menu bar's own keys open a menu, under every
+  // style; Alt alone reaches the menu where the style offers it.
   auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(firstMenu, &QShortcut::activated, bar,
-          [bar, file] { bar->setActiveAction(file->menuAction()); });
+  connect(firstMenu, &QShortcut::activated, bar, [bar, file] {
+    bar->setActiveAction(file->menuAction());
+    file->setActiveAction(file->actions().constFirst());
+  });
 }
 
 void TPagesDlg::connectControls() {
@@ -139,15 +152,25 @@ void TPagesDlg::connectControls() {
     auto* input = qobject_cast<ValueInput*>(control);
     if (!input) continue;
     const std::string name = control->objectName().toStdString();
-    input->connectUserEdits(
-        this, [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
+    input->connectUserEdits(this, [this, control, name] {
+      runUserEvent(*control, [this, &name] { form_.UserChanged(name); });
+    });
   }
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     const std::string name = button->objectName().toStdString();
     if (!form_.HasClickHandler(name)) continue;
-    connect(button, &QAbstractButton::clicked, this,
-            [this, name] { runGuarded([this, &name] { form_.UserClicked(name); }); });
+    ConnectUserClicks(*button, this, [this, button, name] {
+      runUserEvent(*button, [this, &name] { form_.UserClicked(name); });
+    });
   }
+}
+
+// The control the user changed holds the focus while its handler runs, as
+// after typing into it or clicking it: the page logic asks which button has
+// it. An assistive tool's action or text leaves the focus where it was.
+void TPagesDlg::runUserEvent(QWidget& control, const std::function<void()>& handler) {
+  if (!control.hasFocus()) control.setFocus(Qt::OtherFocusReason);
+  runGuarded(handler);
 }
 
 void TPagesDlg::runGuarded(const std::function<void()>& handler) {
@@ -156,6 +179,15 @@ void TPagesDlg::runGuarded(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     reportError_(QString::fromUtf8(error.what()));
   }
+}
+
+// The window has one size and no maximise button in its flags. Qt's own
+// decorations under Wayland draw that button whatever the flags say: the
+// maximised state it asks for is turned back, so the button changes nothing.
+void TPagesDlg::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMaximized())
+    setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 void TPagesDlg::N2Click() { aboutBox_->exec(); }

@@ -16,6 +16,7 @@ class QTabWidget;
 namespace zl {
 
 class TAboutBox;
+struct LayoutScale;
 
 class TPagesDlg : public QMainWindow {
   Q_OBJECT
@@ -39,11 +40,18 @@ class TPagesDlg : public QMainWindow {
   void N5Click();  // exit
   void N6Click();  // save the result report
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void buildPages();
+  QWidget* buildPanel(LayoutScale scale);
   void buildMenu();
+  void bindPages();
   void connectControls();
   // Runs one user event; an error ends it and is reported, the program goes on.
   void runGuarded(const std::function<void()>& handler);
+  void runUserEvent(QWidget& control, const std::function<void()>& handler);
 
   NamedWidgets widgets_;
   Form form_{widgets_};

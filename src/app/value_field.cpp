@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/keypad_point.h"
+#include "app/typeable_text.h"
 #include "app/typing_limit.h"
 
 namespace zl {
@@ -15,13 +16,16 @@ namespace zl {
 // QLineEdit::setMaxLength would also cut the program's results, so the limit is
 // a validator: it lets a typed or pasted text grow only up to the limit, keeps
 // the inserted characters that fit and drops the rest, and lets a longer
-// written text be shortened freely.
+// written text be shortened freely. Qt validates text set through setText as
+// well (an assistive tool's), with the cursor at its end: the whole new text
+// counts as inserted, as if it had been pasted over all of the old.
 class TypingLimitValidator : public QValidator {
  public:
   explicit TypingLimitValidator(ValueField* field) : QValidator(field), field_(field) {}
 
   State validate(QString& input, int& pos) const override {
     if (!field_->programWrite_) {
+      DropUntypeable(input, pos);
       const int allowed = std::max(field_->typingLimit_, field_->acceptedLength_);
       const int from = FirstExcessCharacter(static_cast<int>(input.size()), pos, allowed);
       input.remove(from, pos - from);
@@ -43,7 +47,9 @@ ValueField::ValueField(const QString& name, const QString& text, int typingLimit
       lastText_(text) {
   setObjectName(name);
   setValidator(new TypingLimitValidator(this));
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // Not textEdited: text set through setText (an assistive tool's) emits only
+  // textChanged. The program's writes block it.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (text == lastText_) return;
     lastText_ = text;
     emit userEdited();

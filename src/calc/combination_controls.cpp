@@ -38,15 +38,14 @@ ControlList CombinationControls(const CombinationPage& page) {
   on.CheckBox(page.unitSwitch, page.unitSwitchCaption, {222, 92, kBoxWidth, 17});
   on.CheckBox(page.inputLock, kInputLockCaption, {222, 112, kBoxWidth, 17});
 
-  on.ButtonColumn(
-      {
-          {page.computeButton, kComputeCaption},
-          {page.clearElementsButton, page.clearElementsCaption},
-          {page.clearRestButton, page.clearRestCaption},
-          {page.zeroFillButton, kZeroFillCaption},
-          {page.correctButton, kCorrectCaption},
-      },
-      222, 135);
+  on.MaintenanceColumn({.compute = page.computeButton,
+                        .firstClear = page.clearElementsButton,
+                        .firstClearCaption = page.clearElementsCaption,
+                        .secondClear = page.clearRestButton,
+                        .secondClearCaption = page.clearRestCaption,
+                        .zeroFill = page.zeroFillButton,
+                        .correct = page.correctButton},
+                       222, 135);
   return controls;
 }
 

@@ -46,6 +46,7 @@ const CombinationPage kResistorPage{
     .firstElementBox = "CheckBox1",
     .firstElementCaption = "Вычислить R1 на основе R2-Rобщ",
     .unitSwitch = "CheckBox3Click",
+    // "вичисления" is the program's own spelling, kept as it stands.
     .unitSwitchCaption = "Производить вичисления в кОм-ах",
     .inputLock = "CheckBox2",
     .computeButton = "Button1Click",
@@ -61,7 +62,12 @@ const CombinationPage kResistorPage{
     .altUnit = "кОм",
     .checkingDivides = true,
     .totalUnitLabelFirst = true,
-    .offsets = {23, 1, 163, 191, 10, 395},
+    .offsets = {.elementX = 23,
+                .elementLabelX = 1,
+                .elementUnitX = 163,
+                .totalLabelX = 191,
+                .totalLabelY = 10,
+                .totalUnitX = 395},
 };
 
 const CombinationPage kCapacitorPage{
@@ -84,6 +90,7 @@ const CombinationPage kCapacitorPage{
     .firstElementBox = "CheckBox15",
     .firstElementCaption = "Вычислить С1 на основе С2-Собщ",
     .unitSwitch = "CheckBox16Click",
+    // "вичисления" is the program's own spelling, kept as it stands.
     .unitSwitchCaption = "Производить вичисления в мкФ-х",
     .inputLock = "CheckBox17",
     .computeButton = "Button11Click",
@@ -99,7 +106,12 @@ const CombinationPage kCapacitorPage{
     .altUnit = "мкФ",
     .checkingDivides = true,
     .totalUnitLabelFirst = false,
-    .offsets = {22, 1, 162, 190, 10, 396},
+    .offsets = {.elementX = 22,
+                .elementLabelX = 1,
+                .elementUnitX = 162,
+                .totalLabelX = 190,
+                .totalLabelY = 10,
+                .totalUnitX = 396},
 };
 
 const CombinationPage kInductorPage{
@@ -122,6 +134,7 @@ const CombinationPage kInductorPage{
     .firstElementBox = "CheckBox23",
     .firstElementCaption = "Вычислить L1 на основе L2-Lобщ",
     .unitSwitch = "CheckBox24Click",
+    // "вичисления" is the program's own spelling, kept as it stands.
     .unitSwitchCaption = "Производить вичисления в мГн-ри",
     .inputLock = "CheckBox25",
     .computeButton = "Button28Click",
@@ -137,7 +150,12 @@ const CombinationPage kInductorPage{
     .altUnit = "мГн",
     .checkingDivides = false,
     .totalUnitLabelFirst = true,
-    .offsets = {23, 3, 163, 191, 9, 396},
+    .offsets = {.elementX = 23,
+                .elementLabelX = 3,
+                .elementUnitX = 163,
+                .totalLabelX = 191,
+                .totalLabelY = 9,
+                .totalUnitX = 396},
 };
 
 const std::array<const CombinationPage*, 3> kCombinationPages = {&kResistorPage, &kCapacitorPage,

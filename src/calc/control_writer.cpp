@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/control_writer.h"
 
+#include <utility>
+
 #include "calc/program_wide.h"
 
 namespace zl {
@@ -67,10 +69,15 @@ void ControlWriter::Button(std::string_view name, std::string_view caption, Plac
   button.visible = visible;
 }
 
-void ControlWriter::ButtonColumn(
-    std::initializer_list<std::pair<std::string_view, std::string_view>> buttons, int x,
-    int top) const {
-  for (const auto& [name, caption] : buttons) {
+void ControlWriter::MaintenanceColumn(const MaintenanceButtons& buttons, int x, int top) const {
+  const std::pair<std::string_view, std::string_view> column[] = {
+      {buttons.compute, kComputeCaption},
+      {buttons.firstClear, buttons.firstClearCaption},
+      {buttons.secondClear, buttons.secondClearCaption},
+      {buttons.zeroFill, kZeroFillCaption},
+      {buttons.correct, kCorrectCaption},
+  };
+  for (const auto& [name, caption] : column) {
     Button(name, caption, {x, top, 171, 22});
     top += 21;
   }

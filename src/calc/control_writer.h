@@ -4,14 +4,24 @@
 // shares: value fields start at "0." with the common hint, selectors at "3".
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "calc/controls.h"
 
 namespace zl {
+
+// The buttons of a large page, top to bottom: "Вычислить", the page's two
+// clearing commands, "Заполнить всё нулями" and "Исправить отрицательные числа".
+struct MaintenanceButtons {
+  std::string_view compute;
+  std::string_view firstClear;
+  std::string_view firstClearCaption;
+  std::string_view secondClear;
+  std::string_view secondClearCaption;
+  std::string_view zeroFill;
+  std::string_view correct;
+};
 
 class ControlWriter {
  public:
@@ -36,9 +46,8 @@ class ControlWriter {
   void Radio(std::string_view name, std::string_view caption, Place place, bool checked) const;
   void Button(std::string_view name, std::string_view caption, Place place,
               std::string_view hint = {}, bool visible = true) const;
-  // The column of a large page's buttons, each 171 wide, 21 apart: {name, caption}.
-  void ButtonColumn(std::initializer_list<std::pair<std::string_view, std::string_view>> buttons,
-                    int x, int top) const;
+  // The column of a large page's buttons, each 171 wide, 21 apart.
+  void MaintenanceColumn(const MaintenanceButtons& buttons, int x, int top) const;
   void Selector(std::string_view name, Place place, std::string_view hint) const;
 
  private:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "fields/format.h"
+#include "fields/number.h"
 #include "fields/x87_precision.h"
 
 namespace zl {
@@ -27,7 +28,7 @@ void Form::BindClick(ClickHandler name, Handler handler) {
   Bind(clickHandlers_, name.Control(), name.Name(), std::move(handler));
 }
 
-long double Form::Value(std::string_view name) const { return ParseValue(widgets_.Text(name)); }
+Number Form::Value(std::string_view name) const { return ParseValue(widgets_.Text(name)); }
 
 void Form::Write(std::string_view name, const std::string& text) {
   if (widgets_.Text(name) == text) return;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "calc/click_handler.h"
+#include "fields/number.h"
 
 namespace zl {
 
@@ -46,7 +47,7 @@ class Form {
   void BindClick(ClickHandler name, Handler handler);
 
   std::string Text(std::string_view name) const { return widgets_.Text(name); }
-  long double Value(std::string_view name) const;  // ParseValue of the text
+  Number Value(std::string_view name) const;  // ParseValue of the text
   bool Checked(std::string_view name) const { return widgets_.Checked(name); }
   bool HasFocus(std::string_view name) const { return widgets_.HasFocus(name); }
 

@@ -66,13 +66,13 @@ struct GroupRadio {
   std::string_view name;
   std::string_view caption;
   Place place;
-  bool checkedAtStart;
+  bool checkedAtStart = false;
 };
 
 // Where a precision selector stands, with its label on its left.
 struct SelectorPlace {
   std::string_view label;
-  std::string_view labelHint;
+  std::string_view labelHint = {};
   int labelX;
   Place place;
 };

@@ -8,6 +8,7 @@ namespace zl {
 namespace {
 
 constexpr int kTypingLimit = 27;
+constexpr int kBoxHeight = 17;
 
 }  // namespace
 
@@ -21,29 +22,31 @@ ControlList OhmControls(const OhmPage& page) {
     on.Field(f.edit, f.place, kTypingLimit, q != start.disabled);
     on.UnitLabel(f.unitLabel, f.unitText, f.unitX, f.unitY, f.edit);
   }
-  int top = 58;
+  const Column& boxes = page.modeBoxes;
+  int top = boxes.top;
   for (const OhmMode& mode : page.modes) {
-    on.CheckBox(mode.box, mode.caption, {16, top, mode.width, 17},
+    on.CheckBox(mode.box, mode.caption, {boxes.x, top, mode.width, kBoxHeight},
                 mode.box.Control() == page.startMode);
-    top += 19;
+    top += boxes.step;
   }
-  on.CheckBox(kMaxPrecisionBox, kMaxPrecisionCaption, {16, 210, 199, 17}, false, kMaxPrecisionHint);
-  on.CheckBox(page.inputLock, kInputLockCaption, {16, 229, 196, 17});
+  on.CheckBox(kMaxPrecisionBox, kMaxPrecisionCaption, page.maxPrecisionPlace, false,
+              kMaxPrecisionHint);
+  on.CheckBox(page.inputLock, kInputLockCaption, page.inputLockPlace);
 
-  on.ButtonColumn(
-      {
-          {page.computeButton, kComputeCaption},
-          {page.clearExceptResultButton, page.clearExceptResultCaption},
-          {page.clearAllButton, page.clearAllCaption},
-          {page.zeroFillButton, kZeroFillCaption},
-          {page.correctButton, kCorrectCaption},
-      },
-      223, 62);
+  on.MaintenanceColumn({.compute = page.computeButton,
+                        .firstClear = page.clearExceptResultButton,
+                        .firstClearCaption = page.clearExceptResultCaption,
+                        .secondClear = page.clearAllButton,
+                        .secondClearCaption = page.clearAllCaption,
+                        .zeroFill = page.zeroFillButton,
+                        .correct = page.correctButton},
+                       page.buttonsX, page.buttonsTop);
 
-  on.Group(page.selectorGroup, kDecimalsCaption, {248, 173, 120, 41}, page.selectorHint);
+  on.Group(page.selectorGroup, kDecimalsCaption, page.selectorGroupPlace, page.selectorHint);
   const ControlWriter group = on.Inside(page.selectorGroup);
-  group.Label(page.selectorLabel, page.selectorLabelText, 20, 18, 49, page.selector);
-  group.Selector(page.selector, {69, 14, 30, 21}, page.selectorHint);
+  group.Label(page.selectorLabel, page.selectorLabelText, page.selectorLabelX, page.selectorLabelY,
+              page.selectorPlace.x - page.selectorLabelX, page.selector);
+  group.Selector(page.selector, page.selectorPlace, page.selectorHint);
   return controls;
 }
 

@@ -34,23 +34,35 @@ std::array<std::string_view, 4> OhmPage::Edits() const {
 const OhmPage kOhmPage{
     .sheet = "TabSheet2",
     .tabCaption = "Основные радиотехнические расчеты",
-    .fields = {{
-        {"Edit12", {16, 7, 172, 21}, "Label23", "U", 5, 10, "Label27", "В", 191, 10},
-        {"Edit13", {16, 31, 172, 21}, "Label24", "I", 8, 34, "Label28", "А", 191, 34},
-        {"Edit14", {222, 7, 172, 21}, "Label25", "R", 211, 10, "Label29", "Ом", 397, 10},
-        {"Edit15", {222, 31, 172, 21}, "Label26", "P", 211, 34, "Label30", "Вт", 397, 33},
-    }},
     // clang-format off
+    .fields = {{
+        {.edit = "Edit12", .place = {16, 7, 172, 21}, .label = "Label23", .labelText = "U",
+         .labelX = 5, .labelY = 10, .unitLabel = "Label27", .unitText = "В", .unitX = 191, .unitY = 10},
+        {.edit = "Edit13", .place = {16, 31, 172, 21}, .label = "Label24", .labelText = "I",
+         .labelX = 8, .labelY = 34, .unitLabel = "Label28", .unitText = "А", .unitX = 191, .unitY = 34},
+        {.edit = "Edit14", .place = {222, 7, 172, 21}, .label = "Label25", .labelText = "R",
+         .labelX = 211, .labelY = 10, .unitLabel = "Label29", .unitText = "Ом", .unitX = 397, .unitY = 10},
+        {.edit = "Edit15", .place = {222, 31, 172, 21}, .label = "Label26", .labelText = "P",
+         .labelX = 211, .labelY = 34, .unitLabel = "Label30", .unitText = "Вт", .unitX = 397, .unitY = 33},
+    }},
     .modes = {{
-        {"CheckBox6Click", "Вычислить напряжение (U=I*R)", 182, kU, kP, UFromIR, {}, {kI, kR, kP}},
-        {"CheckBox7Click", "Вычислить силу тока (I=U/R)", 169, kI, kP, IFromUR, kR, {kU, kR, kP}},
-        {"CheckBox8Click", "Вычислить сопротивление (R=U/I)", 197, kR, kP, RFromUI, kI, {kI, kU, kP}},
-        {"CheckBox9Click", "Вычислить мощность (P=U*I)", 170, kP, kR, PFromUI, {}, {kI, kR, kU}},
+        {.box = "CheckBox6Click", .caption = "Вычислить напряжение (U=I*R)", .width = 182, .result = kU,
+         .disabled = kP, .formula = UFromIR, .denominator = {}, .clearedExceptResult = {kI, kR, kP}},
+        {.box = "CheckBox7Click", .caption = "Вычислить силу тока (I=U/R)", .width = 169, .result = kI,
+         .disabled = kP, .formula = IFromUR, .denominator = kR, .clearedExceptResult = {kU, kR, kP}},
+        {.box = "CheckBox8Click", .caption = "Вычислить сопротивление (R=U/I)", .width = 197, .result = kR,
+         .disabled = kP, .formula = RFromUI, .denominator = kI, .clearedExceptResult = {kI, kU, kP}},
+        {.box = "CheckBox9Click", .caption = "Вычислить мощность (P=U*I)", .width = 170, .result = kP,
+         .disabled = kR, .formula = PFromUI, .denominator = {}, .clearedExceptResult = {kI, kR, kU}},
         // The four further modes clear the other three fields in the order U, I, R, P.
-        {"CheckBox18Click", "Вычислить P без U (P=I*I*R)", 163, kP, kU, PFromIR, {}, {kU, kI, kR}},
-        {"CheckBox19Click", "Вычислить P без I (P=U*U/R)", 169, kP, kI, PFromUR, kR, {kU, kI, kR}},
-        {"CheckBox11Click", "Вычислить U через P (U=P/I)", 169, kU, kR, UFromPI, kI, {kI, kR, kP}},
-        {"CheckBox12Click", "Вычислить I через P (I=P/U)", 163, kI, kR, IFromPU, kU, {kU, kR, kP}},
+        {.box = "CheckBox18Click", .caption = "Вычислить P без U (P=I*I*R)", .width = 163, .result = kP,
+         .disabled = kU, .formula = PFromIR, .denominator = {}, .clearedExceptResult = {kU, kI, kR}},
+        {.box = "CheckBox19Click", .caption = "Вычислить P без I (P=U*U/R)", .width = 169, .result = kP,
+         .disabled = kI, .formula = PFromUR, .denominator = kR, .clearedExceptResult = {kU, kI, kR}},
+        {.box = "CheckBox11Click", .caption = "Вычислить U через P (U=P/I)", .width = 169, .result = kU,
+         .disabled = kR, .formula = UFromPI, .denominator = kI, .clearedExceptResult = {kI, kR, kP}},
+        {.box = "CheckBox12Click", .caption = "Вычислить I через P (I=P/U)", .width = 163, .result = kI,
+         .disabled = kR, .formula = IFromPU, .denominator = kU, .clearedExceptResult = {kU, kR, kP}},
     }},
     // clang-format on
     .startMode = "CheckBox7",
@@ -60,6 +72,7 @@ const OhmPage kOhmPage{
     .selectorLabel = "Label98",
     .selectorLabelText = "U, R, I, P:",
     .selector = "ComboBox1or",
+    // The two spaces after "параллельного," are the program's own text, kept as they stand.
     .selectorHint =
         "Округление результата при расчете (также влияет на расчеты параллельного,  "
         "последовательного соединения резисторов, конденсаторов и катушек индуктивности)",
@@ -70,6 +83,15 @@ const OhmPage kOhmPage{
     .zeroFillButton = "Button9Click",
     .correctButton = "Button10Click",
     .guardButtons = {"Button7", "Button8", "Button10"},
+    .modeBoxes = {.x = 16, .top = 58, .step = 19},
+    .maxPrecisionPlace = {16, 210, 199, 17},
+    .inputLockPlace = {16, 229, 196, 17},
+    .buttonsX = 223,
+    .buttonsTop = 62,
+    .selectorGroupPlace = {248, 173, 120, 41},
+    .selectorLabelX = 20,
+    .selectorLabelY = 18,
+    .selectorPlace = {69, 14, 30, 21},
 };
 
 }  // namespace zl

@@ -40,6 +40,13 @@ struct OhmMode {
   std::array<OhmQuantity, 3> clearedExceptResult;
 };
 
+// Controls of one kind standing one below the other, each `step` lower.
+struct Column {
+  int x;
+  int top;
+  int step;
+};
+
 struct OhmPage {
   std::string_view sheet;
   std::string_view tabCaption;
@@ -60,6 +67,17 @@ struct OhmPage {
   ClickHandler zeroFillButton;
   ClickHandler correctButton;
   std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
+
+  // Where the rest stands in the 96-dpi layout (the fields' places are in `fields`).
+  Column modeBoxes;  // the mode boxes in the order of `modes`
+  Place maxPrecisionPlace;
+  Place inputLockPlace;
+  int buttonsX;  // the column of "Вычислить" and the maintenance buttons
+  int buttonsTop;
+  Place selectorGroupPlace;
+  int selectorLabelX;  // in the group box, at the selector's text line
+  int selectorLabelY;
+  Place selectorPlace;  // in the group box
 
   const OhmMode& Mode(std::string_view box) const;  // the mode of a mode check box
   std::array<std::string_view, 4> Edits() const;    // U, I, R, P

@@ -11,6 +11,7 @@ namespace zl {
 // One switch for the whole program; it stands on the Ohm's law page.
 inline constexpr std::string_view kMaxPrecisionBox = "CheckBox20";
 inline constexpr std::string_view kMaxPrecisionCaption = "Включить максимальную точность";
+// The parenthesis left open is the program's own text, kept as it stands.
 inline constexpr std::string_view kMaxPrecisionHint =
     "Включить максимальную точность вывода результата после запятой (влияет на все расчеты в "
     "калькуляторе";
@@ -26,5 +27,10 @@ inline constexpr std::string_view kCorrectCaption = "Исправить отри
 inline constexpr std::string_view kDecimalsCaption = "Знаков после точки:";
 inline constexpr std::string_view kSelectorHint = "Округление результата при расчете";
 inline constexpr std::string_view kSelectorStartText = "3";
+
+// The coil page and the page of useful calculations.
+inline constexpr std::string_view kFrequencyCaption = "f тока";
+inline constexpr std::string_view kFrequencyHint = "Частота переменного тока";
+inline constexpr std::string_view kClearThreeFieldsHint = "Очистить три поля";
 
 }  // namespace zl

@@ -18,7 +18,7 @@ using Digits = std::array<char, kDigitCount>;
 
 // The binary exponent b of a normal x = m * 2^b, 1 <= m < 2, read from the
 // sign-and-exponent word that follows the 64-bit significand.
-int BinaryExponent(long double x) {
+int BinaryExponent(Number x) {
   unsigned char bytes[10];
   std::memcpy(bytes, &x, sizeof bytes);
   const int biased = (bytes[8] | bytes[9] << 8) & 0x7FFF;
@@ -63,7 +63,7 @@ void WriteNineteenDigits(std::uint64_t n, Digits& digits) {
 // Brings a magnitude of 10 or more to 1 <= s < 16 and returns the decimal
 // scale taken off. 19728 / 65536 lies just below log10(2), so each divisor
 // 10^k stays below s and s never drops under 1.
-int ReduceToUnitScale(long double& s) {
+int ReduceToUnitScale(Number& s) {
   int scale = 0;
   for (;;) {
     const int k = (BinaryExponent(s) * 19728) >> 16;
@@ -125,14 +125,14 @@ char* WriteScientific(const DecimalDigits& value, int width, char* out) {
 
 }  // namespace
 
-DecimalDigits ToDecimalDigits(long double x) {
+DecimalDigits ToDecimalDigits(Number x) {
   DecimalDigits value;
   value.negative = std::signbit(x);
   if (std::isinf(x)) {
     value.infinite = true;
     return value;
   }
-  long double s = std::fabs(x);
+  Number s = std::fabs(x);
   if (!(s < 10)) value.scale = ReduceToUnitScale(s);
 
   // One rounded multiplication, then the nearest integer, ties to even.

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "fields/number.h"
+
 namespace zl::detail {
 
 inline constexpr int kDigitCount = 19;
@@ -24,7 +26,7 @@ struct DecimalDigits {
   std::array<char, kDigitCount> digits{};
 };
 
-DecimalDigits ToDecimalDigits(long double x);
+DecimalDigits ToDecimalDigits(Number x);
 
 // Room that WriteUnpadded needs for the given decimals: a sign, at most 37
 // integer digits, the point and the decimals (the scientific form and "+Inf"

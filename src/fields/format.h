@@ -8,17 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "fields/number.h"
+
 namespace zl {
 
 // UTF-8 text of a value field to a number. Never fails on malformed text (the
-// partial-value rule); throws FpError(Overflow) when the scaled value leaves
+// partial-value rule); throws FpError(kOverflow) when the scaled value leaves
 // the extended range (2e4932).
-long double ParseValue(std::string_view text);
+Number ParseValue(std::string_view text);
 
 // Fixed-point text, at least `width` characters (padded left with spaces),
 // `decimals` decimals; the scientific form for magnitudes whose decimal scale
 // exceeds 35.
-std::string FormatFixed(long double x, int width, int decimals);
+std::string FormatFixed(Number x, int width, int decimals);
 
 struct LadderStep {
   int width;
@@ -46,17 +48,17 @@ extern const Ladder kTransistorCurrentLadder;  // transistor Ic and Ib rows
 extern const Ladder kTransistorGainLadder;     // transistor h21e row
 extern const Ladder kCapacitorLadder;          // capacitive reactance group
 
-std::string FormatResult(long double x, const Ladder& ladder, std::string_view selectorText,
+std::string FormatResult(Number x, const Ladder& ladder, std::string_view selectorText,
                          bool maxPrecision);
 
 // Battery run time in hours split into whole hours, minutes and seconds
-// (cut, never rounded). Throws FpError(Invalid) when a truncation leaves the
+// (cut, never rounded). Throws FpError(kInvalid) when a truncation leaves the
 // 64-bit range.
 struct RunTimeTexts {
   std::string hours;
   std::string minutes;
   std::string seconds;
 };
-RunTimeTexts SplitRunTime(long double hours);
+RunTimeTexts SplitRunTime(Number hours);
 
 }  // namespace zl

@@ -4,10 +4,11 @@
 
 #include "fields/decimal_digits.h"
 #include "fields/format.h"
+#include "fields/number.h"
 
 namespace zl {
 
-std::string FormatFixed(long double x, int width, int decimals) {
+std::string FormatFixed(Number x, int width, int decimals) {
   const detail::DecimalDigits value = detail::ToDecimalDigits(x);
   std::string text(detail::MaxUnpaddedLength(decimals), '\0');
   text.resize(detail::WriteUnpadded(value, width, decimals, text.data()));

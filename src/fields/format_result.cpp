@@ -7,15 +7,16 @@
 
 #include "fields/decimal_digits.h"
 #include "fields/format.h"
+#include "fields/number.h"
 
 namespace zl {
 namespace {
 
 // Each ladder threshold is the extended value nearest to its decimal fraction.
-constexpr std::array<long double, 9> kThresholds = {0.1L,  0.01L, 0.001L, 1e-4L, 1e-5L,
-                                                    1e-6L, 1e-7L, 1e-8L,  1e-9L};
+constexpr std::array<Number, 9> kThresholds = {0.1L,  0.01L, 0.001L, 1e-4L, 1e-5L,
+                                               1e-6L, 1e-7L, 1e-8L,  1e-9L};
 // Below this every ladder writes a whole number.
-constexpr long double kWholeNumberBelow = 1e-17L;
+constexpr Number kWholeNumberBelow = 1e-17L;
 constexpr LadderStep kWholeNumberStep = {1, 0};
 
 bool IsSelectorDigit(std::string_view selectorText) {
@@ -24,7 +25,7 @@ bool IsSelectorDigit(std::string_view selectorText) {
 
 // Every step that applies replaces the earlier ones, so the text shown is that
 // of the last applicable step; the earlier texts need not be made at all.
-LadderStep FinalStep(long double x, const Ladder& ladder, std::string_view selectorText,
+LadderStep FinalStep(Number x, const Ladder& ladder, std::string_view selectorText,
                      bool maxPrecision) {
   LadderStep step = ladder.first;
   if (IsSelectorDigit(selectorText)) step = ladder.bySelector[selectorText[0] - '0'];
@@ -40,7 +41,7 @@ LadderStep FinalStep(long double x, const Ladder& ladder, std::string_view selec
 
 }  // namespace
 
-std::string FormatResult(long double x, const Ladder& ladder, std::string_view selectorText,
+std::string FormatResult(Number x, const Ladder& ladder, std::string_view selectorText,
                          bool maxPrecision) {
   const LadderStep step = FinalStep(x, ladder, selectorText, maxPrecision);
   const detail::DecimalDigits value = detail::ToDecimalDigits(x);

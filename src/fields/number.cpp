@@ -6,11 +6,11 @@ namespace zl {
 
 const char* FpError::what() const noexcept {
   switch (fault_) {
-    case FpFault::Overflow:
+    case FpFault::kOverflow:
       return "Floating point overflow.";
-    case FpFault::DivisionByZero:
+    case FpFault::kDivisionByZero:
       return "Floating point division by zero.";
-    case FpFault::Invalid:
+    case FpFault::kInvalid:
       break;
   }
   return "Invalid floating point operation.";

@@ -19,12 +19,12 @@ static_assert(std::numeric_limits<long double>::max_exponent == 16384);
 
 using Number = long double;
 
-enum class FpFault { Overflow, DivisionByZero, Invalid };
+enum class FpFault { kOverflow, kDivisionByZero, kInvalid };
 
 class FpError : public std::exception {
  public:
   explicit FpError(FpFault fault) noexcept : fault_(fault) {}
-  FpFault fault() const noexcept { return fault_; }
+  FpFault Fault() const noexcept { return fault_; }
   // "Floating point overflow." / "Floating point division by zero." /
   // "Invalid floating point operation."
   const char* what() const noexcept override;
@@ -37,8 +37,8 @@ namespace detail {
 // A result that is NaN came from an invalid operation; an infinite result from
 // finite operands is an overflow.
 inline Number Checked(Number r, bool operandsFinite) {
-  if (std::isnan(r)) throw FpError(FpFault::Invalid);
-  if (std::isinf(r) && operandsFinite) throw FpError(FpFault::Overflow);
+  if (std::isnan(r)) throw FpError(FpFault::kInvalid);
+  if (std::isinf(r) && operandsFinite) throw FpError(FpFault::kOverflow);
   return r;
 }
 }  // namespace detail
@@ -55,11 +55,11 @@ inline Number Mul(Number a, Number b) {
 inline Number Div(Number a, Number b) {
   // x87: only a finite nonzero dividend raises division by zero; 0/0 is invalid
   // and infinity/0 is infinity without an error.
-  if (b == 0 && a != 0 && std::isfinite(a)) throw FpError(FpFault::DivisionByZero);
+  if (b == 0 && a != 0 && std::isfinite(a)) throw FpError(FpFault::kDivisionByZero);
   return detail::Checked(a / b, std::isfinite(a) && std::isfinite(b));
 }
 inline Number Sqrt(Number a) {
-  if (a < 0) throw FpError(FpFault::Invalid);
+  if (a < 0) throw FpError(FpFault::kInvalid);
   return std::sqrt(a);
 }
 // Truncation toward zero to a 64-bit signed integer; outside that range the
@@ -67,7 +67,7 @@ inline Number Sqrt(Number a) {
 inline std::int64_t Trunc(Number a) {
   constexpr Number kLimit = 9223372036854775808.0L;  // 2^63, exact
   Number t = std::trunc(a);
-  if (!(t >= -kLimit && t < kLimit)) throw FpError(FpFault::Invalid);
+  if (!(t >= -kLimit && t < kLimit)) throw FpError(FpFault::kInvalid);
   return static_cast<std::int64_t>(t);
 }
 

@@ -25,16 +25,16 @@ class DigitAccumulator {
         return;
       }
       extended_ = true;
-      value_ = static_cast<long double>(whole_);
+      value_ = static_cast<Number>(whole_);
     }
     value_ = Add(Mul(value_, 10), digit);
   }
-  long double Value() const { return extended_ ? value_ : static_cast<long double>(whole_); }
+  Number Value() const { return extended_ ? value_ : static_cast<Number>(whole_); }
 
  private:
   static constexpr std::uint64_t kExactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
   std::uint64_t whole_ = 0;
-  long double value_ = 0;
+  Number value_ = 0;
   bool extended_ = false;
 };
 
@@ -47,8 +47,8 @@ std::int64_t AppendExponentDigit(std::int64_t exponent, int digit) {
   return exponent * 10 + digit;
 }
 
-long double ApplyDecimalScale(long double v, std::int64_t scale) {
-  if (scale >= detail::kScaleLimit) return std::numeric_limits<long double>::infinity();
+Number ApplyDecimalScale(Number v, std::int64_t scale) {
+  if (scale >= detail::kScaleLimit) return std::numeric_limits<Number>::infinity();
   if (scale <= -detail::kScaleLimit) return 0;
   if (scale > 0) return detail::MultiplyByPowerOfTen(v, static_cast<int>(scale));
   if (scale < 0) return detail::DivideByPowerOfTen(v, static_cast<int>(-scale));
@@ -57,7 +57,7 @@ long double ApplyDecimalScale(long double v, std::int64_t scale) {
 
 }  // namespace
 
-long double ParseValue(std::string_view text) {
+Number ParseValue(std::string_view text) {
   std::size_t pos = 0;
   const std::size_t end = text.size();
   auto at = [&](char c) { return pos < end && text[pos] == c; };
@@ -94,7 +94,7 @@ long double ParseValue(std::string_view text) {
   }
   if (pos != end) return mantissa.Value();
 
-  const long double magnitude = ApplyDecimalScale(mantissa.Value(), exponent - fractionDigits);
+  const Number magnitude = ApplyDecimalScale(mantissa.Value(), exponent - fractionDigits);
   return negative ? -magnitude : magnitude;
 }
 

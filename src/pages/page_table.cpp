@@ -16,7 +16,10 @@ namespace {
 template <class Page, class ReportText>
 PageEntry Entry(const Page& page, ControlList (*controls)(const Page&),
                 void (*bind)(Form&, const Page&), const ReportText& report) {
-  return {page.sheet, page.tabCaption, [&page, controls] { return controls(page); },
+  return {page.sheet,
+          page.tabCaption,
+          [&page, controls] { return controls(page); },
+          [&page] { return NamesUsed(page); },
           [&page, bind](Form& form) { bind(form, page); },
           [&report] { return BuildReport(report); }};
 }

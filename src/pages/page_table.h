@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six calculator pages in tab order, listed once: for each, its tab, how
-// its controls are described, how its handlers are bound and its result report.
+// its controls are described, the control names its logic uses, how its
+// handlers are bound and its result report.
 // The window builds its tabs from it and the tests their fake window.
 #pragma once
 
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "calc/controls.h"
 #include "calc/form.h"
+#include "calc/page_names.h"
 #include "report/report.h"
 
 namespace zl {
@@ -19,6 +22,7 @@ struct PageEntry {
   std::string_view sheet;  // object name of the tab sheet
   std::string_view tabCaption;
   std::function<ControlList()> controls;
+  std::function<std::vector<NameUse>()> names;
   std::function<void(Form&)> bind;
   std::function<Report()> report;
 };

@@ -9,50 +9,47 @@ const GroupReportText kCoilReport{
     .page = kCoilPage,
     .sections = {{
         {
-            .heading = "Расчет индуктивного сопротивления катушки переменному току:",
             .modes =
                 {
-                    {"RadioButton10", "Расчет f тока:"},
-                    {"RadioButton12", "Расчет L (индукт.кат.):"},
-                    {"RadioButton11", "Расчет XL (инд.сопр.):"},
+                    {.radio = "RadioButton10", .text = "Расчет f тока:"},
+                    {.radio = "RadioButton12", .text = "Расчет L (индукт.кат.):"},
+                    {.radio = "RadioButton11", .text = "Расчет XL (инд.сопр.):"},
                 },
             .values =
                 {
-                    {"Edit29", "f тока = ", " Гц"},
-                    {"Edit38", "L (индукт.кат.) = ", " Гн"},
-                    {"Edit39", "XL (инд.сопр.) = ", " Ом"},
+                    {.field = "Edit29", .label = "f тока = ", .unit = " Гц"},
+                    {.field = "Edit38", .label = "L (индукт.кат.) = ", .unit = " Гн"},
+                    {.field = "Edit39", .label = "XL (инд.сопр.) = ", .unit = " Ом"},
                 },
         },
         {
-            .heading = "Расчет полного сопротивления катушки индуктивности переменному току:",
             .modes =
                 {
-                    {"RadioButton13", "Расчет R (акт.сопр.):"},
-                    {"RadioButton15", "Расчет XL (инд.сопр.):"},
-                    {"RadioButton14", "Расчет Z (полн.сопр.):"},
+                    {.radio = "RadioButton13", .text = "Расчет R (акт.сопр.):"},
+                    {.radio = "RadioButton15", .text = "Расчет XL (инд.сопр.):"},
+                    {.radio = "RadioButton14", .text = "Расчет Z (полн.сопр.):"},
                 },
             .values =
                 {
-                    {"Edit40", "R (акт.сопр.) = ", " Ом"},
-                    {"Edit41", "XL (инд.сопр.) = ", " Ом"},
-                    {"Edit42", "Z (полн.сопр.) = ", " Ом"},
+                    {.field = "Edit40", .label = "R (акт.сопр.) = ", .unit = " Ом"},
+                    {.field = "Edit41", .label = "XL (инд.сопр.) = ", .unit = " Ом"},
+                    {.field = "Edit42", .label = "Z (полн.сопр.) = ", .unit = " Ом"},
                 },
         },
         {
-            .heading = "Расчет добротности катушки индуктивности в цепи переменного тока:",
             .modes =
                 {
-                    {"RadioButton16", "Расчет f тока:"},
-                    {"RadioButton18", "Расчет L (индукт.кат.):"},
-                    {"RadioButton17", "Расчет Q (добротн.кат.):"},
-                    {"RadioButton19", "Расчет R (акт.сопр.):"},
+                    {.radio = "RadioButton16", .text = "Расчет f тока:"},
+                    {.radio = "RadioButton18", .text = "Расчет L (индукт.кат.):"},
+                    {.radio = "RadioButton17", .text = "Расчет Q (добротн.кат.):"},
+                    {.radio = "RadioButton19", .text = "Расчет R (акт.сопр.):"},
                 },
             .values =
                 {
-                    {"Edit43", "f тока = ", " Гц"},
-                    {"Edit44", "L (индукт.кат.) = ", " Гн"},
-                    {"Edit45", "Q (добротн.кат.) = ", ""},
-                    {"Edit46", "R (акт.сопр.) = ", " Ом"},
+                    {.field = "Edit43", .label = "f тока = ", .unit = " Гц"},
+                    {.field = "Edit44", .label = "L (индукт.кат.) = ", .unit = " Гн"},
+                    {.field = "Edit45", .label = "Q (добротн.кат.) = ", .unit = ""},
+                    {.field = "Edit46", .label = "R (акт.сопр.) = ", .unit = " Ом"},
                 },
         },
     }},

@@ -54,7 +54,7 @@ Report BuildReport(const GroupReportText& text) {
       throw std::logic_error("report words do not match the quantities of " +
                              std::string(group.box));
     if (i > 0) report.emplace_back();
-    report.push_back({std::string(section.heading)});
+    report.push_back({std::string(group.caption) + ":"});
     report.push_back({ModeText(section, group)});
     for (const ValueWords& words : section.values) report.push_back(QuantityLine(words, group));
   }

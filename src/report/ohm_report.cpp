@@ -13,10 +13,10 @@ const OhmReportText kOhmReport{
     .headingBoxes = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox11", "CheckBox12",
                      "CheckBox18", "CheckBox19"},
     .values = {{
-        {"Edit12", "U = ", " Вольт"},
-        {"Edit13", "I = ", " Ампер"},
-        {"Edit14", "R = ", " Ом"},
-        {"Edit15", "P = ", " Ватт"},
+        {.field = "Edit12", .label = "U = ", .unit = " Вольт"},
+        {.field = "Edit13", .label = "I = ", .unit = " Ампер"},
+        {.field = "Edit14", .label = "R = ", .unit = " Ом"},
+        {.field = "Edit15", .label = "P = ", .unit = " Ватт"},
     }},
 };
 

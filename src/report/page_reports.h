@@ -43,9 +43,8 @@ struct ModeLine {
   std::string_view text;
 };
 
-// A group's section: heading, mode line, one line per quantity.
+// A group's section: the group's caption and a colon, the mode line, one line per quantity.
 struct GroupReportSection {
-  std::string_view heading;
   std::vector<ModeLine> modes;     // as tested: the last checked one is written
   std::vector<ValueWords> values;  // one per quantity of the group; the run time by its hours
 };

@@ -9,48 +9,45 @@ const GroupReportText kUsefulReport{
     .page = kUsefulPage,
     .sections = {{
         {
-            .heading = "Расчет времени работы аккумулятора:",
             .modes =
                 {
-                    {"RadioButton5", "Расчет Т (работы):"},
-                    {"RadioButton4", "Расчет С (аккумулятора):"},
-                    {"RadioButton6", "Расчет І (разряда):"},
+                    {.radio = "RadioButton5", .text = "Расчет Т (работы):"},
+                    {.radio = "RadioButton4", .text = "Расчет С (аккумулятора):"},
+                    {.radio = "RadioButton6", .text = "Расчет І (разряда):"},
                 },
             .values =
                 {
-                    {"Edit27", "C(акум.) = ", " мА*ч"},
-                    {"Edit28", "I(розр.) = ", " мА"},
-                    {"Memo1", "T(работы) = ", " Час:Мин:Сек"},
+                    {.field = "Edit27", .label = "C(акум.) = ", .unit = " мА*ч"},
+                    {.field = "Edit28", .label = "I(розр.) = ", .unit = " мА"},
+                    {.field = "Memo1", .label = "T(работы) = ", .unit = " Час:Мин:Сек"},
                 },
         },
         {
-            .heading = "Расчет коэффициента усиления и силы тока транзистора:",
             .modes =
                 {
-                    {"RadioButton1", "Расчет Iбазы:"},
-                    {"RadioButton2", "Расчет Iколлектора:"},
-                    {"RadioButton3", "Расчет h21э:"},
+                    {.radio = "RadioButton1", .text = "Расчет Iбазы:"},
+                    {.radio = "RadioButton2", .text = "Расчет Iколлектора:"},
+                    {.radio = "RadioButton3", .text = "Расчет h21э:"},
                 },
             .values =
                 {
-                    {"Edit30", "Iкол. = ", " мА"},
-                    {"Edit31", "h21э = ", ""},
-                    {"Edit32", "Iбазы = ", " мА"},
+                    {.field = "Edit30", .label = "Iкол. = ", .unit = " мА"},
+                    {.field = "Edit31", .label = "h21э = ", .unit = ""},
+                    {.field = "Edit32", .label = "Iбазы = ", .unit = " мА"},
                 },
         },
         {
-            .heading = "Расчет емкостного сопротивления конденсатора в цепи переменного тока:",
             .modes =
                 {
-                    {"RadioButton8", "Расчет Xc (сопротивления):"},
-                    {"RadioButton7", "Расчет f тока:"},
-                    {"RadioButton9", "Расчет C конденсатора:"},
+                    {.radio = "RadioButton8", .text = "Расчет Xc (сопротивления):"},
+                    {.radio = "RadioButton7", .text = "Расчет f тока:"},
+                    {.radio = "RadioButton9", .text = "Расчет C конденсатора:"},
                 },
             .values =
                 {
-                    {"Edit33", "f тока = ", " Гц"},
-                    {"Edit34", "C = ", " мкФ"},
-                    {"Edit35", "Xc = ", " Ом"},
+                    {.field = "Edit33", .label = "f тока = ", .unit = " Гц"},
+                    {.field = "Edit34", .label = "C = ", .unit = " мкФ"},
+                    {.field = "Edit35", .label = "Xc = ", .unit = " Ом"},
                 },
         },
     }},

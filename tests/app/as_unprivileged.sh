@@ -10,7 +10,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 chown nobody:nogroup "$home"
 as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups
-           env HOME="$home" TMPDIR="$home" XDG_RUNTIME_DIR="$home")
+           env HOME="$home" TMPDIR="$home" XDG_RUNTIME_DIR="$home"
+           XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+           XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state")
 if ! "${as_nobody[@]}" test -x "$1"; then
   echo "nobody cannot run $1: skipped" >&2
   exit 77

@@ -124,9 +124,10 @@ class KeyboardTest : public QObject {
     QVERIFY(!hours->textCursor().hasSelection());
   }
 
-  // F10 opens the first menu under every style, Alt alone reaches the menu
-  // bar where the style offers it, and no command has a key or a letter of
-  // its own.
+  // F10 opens the first menu with its first command selected under every
+  // style: F10 Enter saves, F10 Down Enter exits. Alt alone reaches the
+  // menu bar where the style offers it, and no command has a key or a letter
+  // of its own.
   void f10OpensTheFirstMenu_data() {
     QTest::addColumn<QString>("style");
     for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
@@ -146,13 +147,26 @@ class KeyboardTest : public QObject {
     }
 
     d.type("Edit12", QStringLiteral("1"));
+    int saves = 0;  // the save dialog, asked for
+    d.window().setSaveFileAsker([&saves](const QString&) {
+      ++saves;
+      return std::optional<QString>();
+    });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), file);
-    QTest::keyClick(file, Qt::Key_Down);  // the first command, "Сохранить результат"
-    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("N6"));
-    QTest::keyClick(file, Qt::Key_Escape);
+    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("N6"));  // "Сохранить результат"
+    QTest::keyClick(file, Qt::Key_Return);
+    QTRY_COMPARE(saves, 1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTest::keyClick(bar, Qt::Key_Escape);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_Down);
+    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("N5"));  // "Выход"
+    QTest::keyClick(file, Qt::Key_Return);
+    QTRY_VERIFY(!d.window().isVisible());
+    d.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&d.window()));
 
     if (d.window().style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation)) {
       d.get("Edit12")->setFocus();

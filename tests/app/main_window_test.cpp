@@ -147,6 +147,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(d.window().minimumSize(), d.window().maximumSize());
     QVERIFY(!(d.window().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(d.window().windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    // Decorations that offer maximising anyway (Qt's own under Wayland) ask
+    // the native window for it: the window stays as it was.
+    const QSize size = d.window().size();
+    d.window().windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(d.window().windowHandle()->windowStates(), Qt::WindowNoState);
+    QVERIFY(!d.window().isMaximized());
+    QCOMPARE(d.window().size(), size);
   }
 
   // At the sizes a desktop shows it: the title bar, the task bar, the switcher.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -90,9 +91,11 @@ void WindowDriver::paste(QAnyStringView field, const QString& text) {
   QApplication::clipboard()->setText(text);
   QWidget* edit = clickAndSelectAll(field);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  // The hours field drops pasted line breaks; a line edit takes the text whole.
+  // The fields drop pasted line breaks and other control characters.
+  static const QRegularExpression controls(QStringLiteral("[\\x00-\\x1f]"));
   auto* line = qobject_cast<QLineEdit*>(edit);
-  if (line && line->text() != text) qFatal("paste did not reach %s", qPrintable(field.toString()));
+  if (line && line->text() != QString(text).remove(controls))
+    qFatal("paste did not reach %s", qPrintable(field.toString()));
 }
 
 void WindowDriver::click(QAnyStringView control) {

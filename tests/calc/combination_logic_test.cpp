@@ -54,6 +54,10 @@ const RuleCase kRuleCases[] = {
      "1e40", "1.000000000E+0040"},
     {"element 1 from reciprocals", Rule::kReciprocal, Computes::kFirstElement, "0.", "100", "50",
      "100.000"},
+    // Elements 2 to 10 and element 1 each sum to less than 1: no guard asks for more than 0.
+    {"element 1 from reciprocals below 1", Rule::kReciprocal, Computes::kFirstElement, "0.2",
+     "0.68", "0.4", "0.971"},
+    {"element 1 below 1", Rule::kAdditive, Computes::kFirstElement, "0.2", "0.25", "0.4", "0.150"},
     {"other elements already give a smaller total", Rule::kReciprocal, Computes::kFirstElement,
      "0.", "50", "100", nullptr},
     {"the same total", Rule::kReciprocal, Computes::kFirstElement, "0.", "50", "50", nullptr},
@@ -93,7 +97,7 @@ TEST(CombinationPages, OnlyInfiniteElementsInTheReciprocalRuleReportDivisionByZe
       h.Type(page.second, "0.");
       FAIL() << "no error";
     } catch (const FpError& error) {
-      EXPECT_EQ(error.fault(), FpFault::DivisionByZero);
+      EXPECT_EQ(error.Fault(), FpFault::kDivisionByZero);
     }
     EXPECT_EQ(h.Text(page.total), "0.");
   }

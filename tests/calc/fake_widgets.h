@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Controls as plain maps, for driving the page logic without a window.
+// Controls as plain maps, for driving the page logic without a window. Like the
+// window, the fake knows only the controls it was given, and any other name is
+// a mistake it reports at once.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,29 +20,33 @@ namespace zl::testing {
 
 class FakeWidgets : public Widgets {
  public:
+  // Controls of these names, each with an empty text.
+  FakeWidgets(std::initializer_list<std::string_view> names = {}) {
+    for (std::string_view name : names) texts[std::string(name)];
+  }
+
   std::string Text(std::string_view name) const override {
-    auto it = texts.find(name);
-    return it == texts.end() ? std::string() : it->second;
+    return texts.find(Require(name))->second;
   }
   void SetText(std::string_view name, const std::string& text) override {
-    texts[std::string(name)] = text;
+    texts[Require(name)] = text;
     writes.push_back(std::string(name) + "=" + text);
   }
-  bool Checked(std::string_view name) const override { return checked.count(name) != 0; }
+  bool Checked(std::string_view name) const override { return checked.count(Require(name)) != 0; }
   void SetChecked(std::string_view name, bool on) override {
     if (on)
-      checked.insert(std::string(name));
+      checked.insert(Require(name));
     else
-      checked.erase(std::string(name));
+      checked.erase(Require(name));
   }
-  bool HasFocus(std::string_view name) const override { return focus == name; }
+  bool HasFocus(std::string_view name) const override { return focus == Require(name); }
   void SetEnabled(std::string_view name, bool enabled) override {
     if (enabled)
-      disabled.erase(std::string(name));
+      disabled.erase(Require(name));
     else
-      disabled.insert(std::string(name));
+      disabled.insert(Require(name));
   }
-  bool Enabled(std::string_view name) const { return disabled.count(name) == 0; }
+  bool Enabled(std::string_view name) const { return disabled.count(Require(name)) == 0; }
 
   // The controls of a page in their start state, as the window creates them.
   void Start(const ControlList& controls) {
@@ -50,7 +58,13 @@ class FakeWidgets : public Widgets {
     }
   }
 
-  std::map<std::string, std::string, std::less<>> texts;
+  // The name of a control the fake holds; any other name throws, as the window does.
+  std::string Require(std::string_view name) const {
+    if (!texts.contains(name)) throw std::logic_error("no control named " + std::string(name));
+    return std::string(name);
+  }
+
+  std::map<std::string, std::string, std::less<>> texts;  // every control has one
   std::set<std::string, std::less<>> checked;
   std::set<std::string, std::less<>> disabled;
   std::string focus;

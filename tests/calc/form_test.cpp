@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "fake_widgets.h"
 
@@ -14,7 +17,7 @@ namespace {
 using testing::FakeWidgets;
 
 TEST(Form, WriteReplacesOnlyDifferingTextAndRunsTheHandlerNested) {
-  FakeWidgets w;
+  FakeWidgets w{"A"};
   Form form(w);
   std::vector<std::string> log;
   form.BindChange("A", "Button1Click", [&] {
@@ -30,7 +33,7 @@ TEST(Form, WriteReplacesOnlyDifferingTextAndRunsTheHandlerNested) {
 }
 
 TEST(Form, CheckStateChangesRunTheClickHandlerOnlyOnRealChange) {
-  FakeWidgets w;
+  FakeWidgets w{"Box"};
   Form form(w);
   int clicks = 0;
   form.BindClick("BoxClick", [&] { ++clicks; });
@@ -57,11 +60,32 @@ TEST(Form, AControlRunsOneHandlerPerEvent) {
 }
 
 TEST(Form, WritesToControlsWithoutHandlersStillLand) {
-  FakeWidgets w;
+  FakeWidgets w{"Label12"};
   Form form(w);
   form.Write("Label12", "кОм");
   EXPECT_EQ(w.Text("Label12"), "кОм");
   form.UserChanged("Label12");  // no handler bound: nothing happens
+}
+
+// The fake refuses a name it does not hold, as the window does, so a typo in a
+// page description fails where the name is used.
+TEST(Form, ANameThatIsNoControlThrows) {
+  FakeWidgets w{"Edit12"};
+  Form form(w);
+  const std::function<void()> uses[] = {
+      [&] { form.Text("Edit21"); },     [&] { form.Write("Edit21", "1"); },
+      [&] { form.Checked("Edit21"); },  [&] { form.SetChecked("Edit21", true); },
+      [&] { form.HasFocus("Edit21"); }, [&] { form.SetEnabled("Edit21", false); },
+  };
+  for (const auto& use : uses) {
+    try {
+      use();
+      ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "no control named Edit21");
+    }
+  }
+  EXPECT_EQ(w.writes, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,31 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages_harness.h"
 
+#include "pages/name_check.h"
 #include "pages/page_table.h"
 
 namespace zl::testing {
 
+// Started as the window starts: every page's controls, the names checked, then the handlers bound.
 PagesHarness::PagesHarness() {
+  std::vector<ControlList> controls;
+  controls.reserve(PageTable().size());
   for (const PageEntry& page : PageTable()) {
-    widgets.Start(page.controls());
-    page.bind(form);
+    controls.push_back(page.controls());
+    widgets.Start(controls.back());
   }
+  CheckControlNames(PageTable(), controls);
+  for (const PageEntry& page : PageTable()) page.bind(form);
 }
 
 void PagesHarness::Set(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
-  for (const auto& [name, text] : texts) widgets.texts[std::string(name)] = text;
+  for (const auto& [name, text] : texts) widgets.texts[widgets.Require(name)] = text;
 }
 
 void PagesHarness::Check(std::string_view box, bool on) { widgets.SetChecked(box, on); }
 
 void PagesHarness::Type(std::string_view field, std::string_view text) {
-  widgets.focus = field;
-  widgets.texts[std::string(field)] = text;
+  widgets.focus = widgets.Require(field);
+  widgets.texts[widgets.focus] = text;
   form.UserChanged(field);
 }
 
 void PagesHarness::Click(std::string_view control) {
-  widgets.focus = control;
+  widgets.focus = widgets.Require(control);
   if (control.starts_with("CheckBox")) widgets.SetChecked(control, !widgets.Checked(control));
   form.UserClicked(control);
 }
@@ -41,6 +47,7 @@ std::vector<std::string> Names(std::string_view prefix, int first, int last) {
 
 std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::string_view text) {
   std::vector<std::string> writes;
+  writes.reserve(names.size());
   for (const std::string& name : names) writes.push_back(name + "=" + std::string(text));
   return writes;
 }

@@ -122,7 +122,7 @@ TEST(UnitSwitch, OverflowStopsAtTheFailingField) {
     h.Click("CheckBox3");
     ADD_FAILURE() << "1e4930 * 1000 must overflow";
   } catch (const FpError& e) {
-    EXPECT_EQ(e.fault(), FpFault::Overflow);
+    EXPECT_EQ(e.Fault(), FpFault::kOverflow);
   }
   EXPECT_EQ(h.TakeWrites(), Writes{"Edit1=2000.000"});
   EXPECT_EQ(h.Text("Edit2"), "1e4930");

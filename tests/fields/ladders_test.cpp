@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Results of the pages as they format them: inputs are computed in extended
-// precision with the checked operations, as the pages compute them.
+// The result ladders on plain numbers: the values the pages compute are
+// checked through the pages themselves (tests/calc).
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -15,7 +15,6 @@
 namespace zl {
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586477L;
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 const char* const kEverySelector[] = {"0", "1", "2", "3", "4", "5", "6", "", "x"};
 
@@ -32,24 +31,19 @@ void ExpectPage(const Ladder& ladder, const PageCase& c) {
   EXPECT_EQ(FormatResult(c.value, ladder, c.selector, c.maxPrecision), c.text);
 }
 
-TEST(TwoPi, IsTheExtendedValueNearestToTwoPi) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &kTwoPi, 10);
-  std::uint64_t mantissa = 0;
-  std::memcpy(&mantissa, bytes, 8);
-  EXPECT_EQ(mantissa, 0xC90FDAA22168C235u);
-  EXPECT_EQ(bytes[8] | bytes[9] << 8, 0x4001);
-}
-
 TEST(ElementLadder, MatchesTheStandardLadderExceptForHugeValues) {
   const PageCase sameText[] = {
-      {"corrected -5", Mul(ParseValue("-5"), -1), "3", false, "5.000"},
-      {"corrected -5", Mul(ParseValue("-5"), -1), "0", false, "5"},
-      {"corrected -5", Mul(ParseValue("-5"), -1), "3", true, "5.0000000000000000"},
-      {"corrected -1e-20", Mul(ParseValue("-1e-20"), -1), "3", false, "0"},
-      {"corrected -1e6000", Mul(ParseValue("-1e6000"), -1), "3", false, "+Inf"},
-      {"total 100 - 30", Sub(100, 30), "3", false, "70.000"},
-      {"0.1 || 0.1", Div(1, Add(Div(1, 0.1L), Div(1, 0.1L))), "3", false, "0.0500"},
+      {"5", 5, "3", false, "5.000"},
+      {"5", 5, "0", false, "5"},
+      {"5", 5, "3", true, "5.0000000000000000"},
+      {"1e-20", 1e-20L, "3", false, "0"},
+      {"+Inf", kInf, "3", false, "+Inf"},
+      {"70", 70, "3", false, "70.000"},
+      {"0", 0, "3", false, "0"},
+      {"1.2345678", 1.2345678L, "3", false, "1.235"},
+      {"0.05", 0.05L, "3", false, "0.0500"},
+      {"0.0047", 0.0047L, "3", false, "0.00470"},
+      {"-0.005", -0.005L, "3", false, "-0"},
       {"selector 9", 100, "9", false, "100.000"},
       {"10^30 cut to 27", 1e30L, "3", false, "100000000000000000000000000"},
   };
@@ -72,57 +66,34 @@ TEST(ElementLadder, MatchesTheStandardLadderExceptForHugeValues) {
   for (const PageCase& c : standardOnly) ExpectPage(kStandardLadder, c);
 }
 
-TEST(ElementLadder, UnitSwitchRoundsEveryConvertedValue) {
-  const PageCase cases[] = {
-      {"1500 / 1000", Div(ParseValue("1500"), 1000), "3", false, "1.500"},
-      {"1.500 * 1000", Mul(ParseValue("1.500"), 1000), "3", false, "1500.000"},
-      {"47 / 1000", Div(ParseValue("47"), 1000), "3", false, "0.0470"},
-      {"1234.5678 / 1000", Div(ParseValue("1234.5678"), 1000), "3", false, "1.235"},
-      {"1.235 * 1000", Mul(ParseValue("1.235"), 1000), "3", false, "1235.000"},
-      {"220 / 1000", Div(ParseValue("220"), 1000), "3", false, "0.220"},
-      {"0.0047 * 1000", Mul(ParseValue("0.0047"), 1000), "3", false, "4.700"},
-      {"4.700 / 1000", Div(ParseValue("4.700"), 1000), "3", false, "0.00470"},
-      {"0. / 1000", Div(ParseValue("0."), 1000), "3", false, "0"},
-      {"-5 / 1000", Div(ParseValue("-5"), 1000), "3", false, "-0"},
-      {"2000.000 / 1000", Div(ParseValue("2000.000"), 1000), "3", false, "2.000"},
-  };
-  for (const PageCase& c : cases) {
-    ExpectPage(kElementLadder, c);
-    ExpectPage(kStandardLadder, c);
-  }
-}
-
 TEST(CoilLadder, ResultsBelowOneGetThreeDecimalsWhateverTheSelector) {
   const PageCase cases[] = {
-      {"XL f=50 L=0.1", Mul(Mul(kTwoPi, 50), ParseValue("0.1")), "3", false, "31.416"},
-      {"XL f=50 L=0.1", Mul(Mul(kTwoPi, 50), ParseValue("0.1")), "0", false, "31"},
-      {"L XL=100 f=50", Div(100, Mul(kTwoPi, 50)), "3", false, "0.318"},
-      {"Z R=3 XL=4", Sqrt(Add(Mul(3, 3), Mul(4, 4))), "3", false, "5.000"},
-      {"R XL=5 Z=5", Sqrt(Sub(Mul(5, 5), Mul(5, 5))), "3", false, "0"},
-      {"Q f=1000 L=0.001 R=2", Div(Mul(Mul(kTwoPi, 1000), ParseValue("0.001")), 2), "3", false,
-       "3.142"},
-      {"XL f=L=1e-10", Mul(Mul(kTwoPi, ParseValue("1e-10")), ParseValue("1e-10")), "3", true, "0"},
-      {"XL f=1e6000", Mul(Mul(kTwoPi, ParseValue("1e6000")), 1), "3", false, "+Inf"},
+      {"31.4159...", 31.415926535897932385L, "3", false, "31.416"},
+      {"31.4159...", 31.415926535897932385L, "0", false, "31"},
+      {"0.3183...", 0.31830988618379067154L, "3", false, "0.318"},
+      {"5", 5, "3", false, "5.000"},
+      {"0", 0, "3", false, "0"},
+      {"3.14159...", 3.1415926535897932385L, "3", false, "3.142"},
+      {"6.28e-20", 6.2831853071795864769e-20L, "3", true, "0"},
+      {"+Inf", kInf, "3", false, "+Inf"},
       {"0.05", 0.05L, "6", false, "0.0500"},
   };
   for (const PageCase& c : cases) ExpectPage(kCoilLadder, c);
 
-  const long double reactance = Mul(Mul(kTwoPi, 1), ParseValue("0.05"));
+  const long double belowOne = 0.31415926535897932385L;
   for (const char* selector : kEverySelector) {
-    ExpectPage(kCoilLadder, {"XL f=1 L=0.05", reactance, selector, false, "0.314"});
+    ExpectPage(kCoilLadder, {"0.314159...", belowOne, selector, false, "0.314"});
   }
   // The standard ladder has no such step: the selector decides.
-  ExpectPage(kStandardLadder, {"XL f=1 L=0.05", reactance, "6", false, "0.314159"});
+  ExpectPage(kStandardLadder, {"0.314159...", belowOne, "6", false, "0.314159"});
 }
 
 TEST(SmallPageLadders, Battery) {
-  const long double tenHours = Add(Add(10, Div(ParseValue("0."), 60)), Div(ParseValue("0."), 3600));
-  const long double twoAndAHalfHours = Add(Add(2, Div(30, 60)), Div(0, 3600));
   const PageCase cases[] = {
-      {"C = 10 h * 100", Mul(tenHours, 100), "3", false, "1000.000"},
-      {"C = 10 h * 0", Mul(tenHours, 0), "3", false, "0"},
-      {"C = 10 h * -2.5", Mul(tenHours, -2.5L), "3", false, "-25"},
-      {"I = 1000 / 2.5 h", Div(1000, twoAndAHalfHours), "3", false, "400.000"},
+      {"1000", 1000, "3", false, "1000.000"},
+      {"0", 0, "3", false, "0"},
+      {"-25", -25, "3", false, "-25"},
+      {"400", 400, "3", false, "400.000"},
       {"selector outside 0..6", 1000, "", false, "1000.00"},
       {"selector outside 0..6", 1000, "8", false, "1000.00"},
       {"below 1", 0.5L, "", false, "0.500"},
@@ -134,25 +105,25 @@ TEST(SmallPageLadders, Battery) {
 
 TEST(SmallPageLadders, TransistorAndCapacitor) {
   const PageCase currents[] = {
-      {"Ic = 1.5 * 100", Mul(ParseValue("1.5"), 100), "3", false, "150.000"},
-      {"Ic = 1.5 * 100", Mul(ParseValue("1.5"), 100), "0", false, "150"},
-      {"Ib = 10 / 200", Div(10, 200), "3", false, "0.0500"},
-      {"Ib = 10 / 3", Div(10, 3), "1", false, "3.3"},
+      {"150", 150, "3", false, "150.000"},
+      {"150", 150, "0", false, "150"},
+      {"0.05", 0.05L, "3", false, "0.0500"},
+      {"3.333...", 3.3333333333333333334L, "1", false, "3.3"},
   };
   for (const PageCase& c : currents) ExpectPage(kTransistorCurrentLadder, c);
 
   const PageCase gains[] = {
-      {"h21e = 10 / 0.05", Div(10, ParseValue("0.05")), "3", false, "200.000"},
-      {"h21e = 1 / 3", Div(1, 3), "0", false, "0.333"},
-      {"h21e = 1 / 3", Div(1, 3), "3", true, "0.3333333333333333"},
+      {"200", 200, "3", false, "200.000"},
+      {"0.333...", 0.33333333333333333334L, "0", false, "0.333"},
+      {"0.333...", 0.33333333333333333334L, "3", true, "0.3333333333333333"},
   };
   for (const PageCase& c : gains) ExpectPage(kTransistorGainLadder, c);
 
   const PageCase reactances[] = {
-      {"Xc f=50 C=100", Div(1000000, Mul(Mul(kTwoPi, 50), 100)), "3", false, "31.831"},
-      {"f C=1 Xc=1000", Div(1000000, Mul(Mul(1, kTwoPi), 1000)), "3", false, "159.155"},
-      {"Xc f=inf", Div(1000000, Mul(Mul(kTwoPi, kInf), 100)), "3", false, "0"},
-      {"Xc f=50 C=100", Div(1000000, Mul(Mul(kTwoPi, 50), 100)), "6", false, "31.830989"},
+      {"31.8309...", 31.830988618379067154L, "3", false, "31.831"},
+      {"159.1549...", 159.15494309189533577L, "3", false, "159.155"},
+      {"0", 0, "3", false, "0"},
+      {"31.8309...", 31.830988618379067154L, "6", false, "31.830989"},
   };
   for (const PageCase& c : reactances) ExpectPage(kCapacitorLadder, c);
 }

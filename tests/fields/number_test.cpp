@@ -26,27 +26,27 @@ struct FaultCase {
 
 TEST(CheckedArithmetic, RaisesTheFaultOfTheX87Traps) {
   const FaultCase cases[] = {
-      {"finite / 0", [] { Div(1, 0); }, FpFault::DivisionByZero},
-      {"negative / -0", [] { Div(-5, -0.0L); }, FpFault::DivisionByZero},
+      {"finite / 0", [] { Div(1, 0); }, FpFault::kDivisionByZero},
+      {"negative / -0", [] { Div(-5, -0.0L); }, FpFault::kDivisionByZero},
       {"tiny / 0", [] { Div(std::numeric_limits<long double>::denorm_min(), 0); },
-       FpFault::DivisionByZero},
-      {"0 / 0", [] { Div(0, 0); }, FpFault::Invalid},
-      {"inf - inf", [] { Sub(kInf, kInf); }, FpFault::Invalid},
-      {"inf + -inf", [] { Add(kInf, -kInf); }, FpFault::Invalid},
-      {"inf * 0", [] { Mul(kInf, 0); }, FpFault::Invalid},
-      {"0 * -inf", [] { Mul(0, -kInf); }, FpFault::Invalid},
-      {"inf / inf", [] { Div(kInf, -kInf); }, FpFault::Invalid},
-      {"sqrt(-1)", [] { Sqrt(-1); }, FpFault::Invalid},
-      {"sqrt(-inf)", [] { Sqrt(-kInf); }, FpFault::Invalid},
-      {"trunc(2^63)", [] { Trunc(kTwoTo63); }, FpFault::Invalid},
-      {"trunc(-2^63 - 2)", [] { Trunc(-kTwoTo63 - 2); }, FpFault::Invalid},
-      {"trunc(inf)", [] { Trunc(kInf); }, FpFault::Invalid},
-      {"max * 2", [] { Mul(kMax, 2); }, FpFault::Overflow},
-      {"max + max", [] { Add(kMax, kMax); }, FpFault::Overflow},
-      {"-max - max", [] { Sub(-kMax, kMax); }, FpFault::Overflow},
-      {"max / 0.5", [] { Div(kMax, 0.5L); }, FpFault::Overflow},
+       FpFault::kDivisionByZero},
+      {"0 / 0", [] { Div(0, 0); }, FpFault::kInvalid},
+      {"inf - inf", [] { Sub(kInf, kInf); }, FpFault::kInvalid},
+      {"inf + -inf", [] { Add(kInf, -kInf); }, FpFault::kInvalid},
+      {"inf * 0", [] { Mul(kInf, 0); }, FpFault::kInvalid},
+      {"0 * -inf", [] { Mul(0, -kInf); }, FpFault::kInvalid},
+      {"inf / inf", [] { Div(kInf, -kInf); }, FpFault::kInvalid},
+      {"sqrt(-1)", [] { Sqrt(-1); }, FpFault::kInvalid},
+      {"sqrt(-inf)", [] { Sqrt(-kInf); }, FpFault::kInvalid},
+      {"trunc(2^63)", [] { Trunc(kTwoTo63); }, FpFault::kInvalid},
+      {"trunc(-2^63 - 2)", [] { Trunc(-kTwoTo63 - 2); }, FpFault::kInvalid},
+      {"trunc(inf)", [] { Trunc(kInf); }, FpFault::kInvalid},
+      {"max * 2", [] { Mul(kMax, 2); }, FpFault::kOverflow},
+      {"max + max", [] { Add(kMax, kMax); }, FpFault::kOverflow},
+      {"-max - max", [] { Sub(-kMax, kMax); }, FpFault::kOverflow},
+      {"max / 0.5", [] { Div(kMax, 0.5L); }, FpFault::kOverflow},
       {"1 / tiny", [] { Div(1, std::numeric_limits<long double>::denorm_min()); },
-       FpFault::Overflow},
+       FpFault::kOverflow},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,15 +54,15 @@ TEST(CheckedArithmetic, RaisesTheFaultOfTheX87Traps) {
       c.operation();
       ADD_FAILURE() << "no fault raised";
     } catch (const FpError& e) {
-      EXPECT_EQ(e.fault(), c.fault);
+      EXPECT_EQ(e.Fault(), c.fault);
     }
   }
 }
 
 TEST(CheckedArithmetic, FaultMessagesEndWithAFullStop) {
-  EXPECT_STREQ(FpError(FpFault::Overflow).what(), "Floating point overflow.");
-  EXPECT_STREQ(FpError(FpFault::DivisionByZero).what(), "Floating point division by zero.");
-  EXPECT_STREQ(FpError(FpFault::Invalid).what(), "Invalid floating point operation.");
+  EXPECT_STREQ(FpError(FpFault::kOverflow).what(), "Floating point overflow.");
+  EXPECT_STREQ(FpError(FpFault::kDivisionByZero).what(), "Floating point division by zero.");
+  EXPECT_STREQ(FpError(FpFault::kInvalid).what(), "Invalid floating point operation.");
 }
 
 TEST(CheckedArithmetic, DefinedInfinityArithmeticUnderflowAndInexactPassSilently) {

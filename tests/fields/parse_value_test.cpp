@@ -182,7 +182,7 @@ TEST(ParseValue, ProductBeyondTheRangeIsAnOverflow) {
       ParseValue(text);
       ADD_FAILURE() << "no overflow";
     } catch (const FpError& e) {
-      EXPECT_EQ(e.fault(), FpFault::Overflow);
+      EXPECT_EQ(e.Fault(), FpFault::kOverflow);
       EXPECT_STREQ(e.what(), "Floating point overflow.");
     }
   }

@@ -52,7 +52,7 @@ TEST(SplitRunTime, RunTimeBeyondThe64BitRangeIsAnInvalidOperation) {
       SplitRunTime(hours);
       ADD_FAILURE() << "no fault raised";
     } catch (const FpError& e) {
-      EXPECT_EQ(e.fault(), FpFault::Invalid);
+      EXPECT_EQ(e.Fault(), FpFault::kInvalid);
     }
   }
 }

@@ -13,6 +13,7 @@
 
 #include "app/app_icon.h"
 #include "app/screen_centre.h"
+#include "app/window_flags.h"
 
 namespace zl {
 namespace {
@@ -41,10 +42,7 @@ class BevelPanel : public QFrame {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, FixedSizeWindowFlags(Qt::Dialog)) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QString::fromUtf8("О программе"));
   setWindowIcon(AppIcon());

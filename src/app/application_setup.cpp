@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
 
+#include <QProcess>
+#include <QSettings>
+
 #include "app/font_config_loader.h"
 #include "app/qt_translation.h"
 
@@ -11,7 +14,13 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts) {
   // Wayland links the window to the menu entry (and its icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   InstallQtRussian(app);
+  KeepNoSettings();
   fonts.Wait();
+}
+
+void KeepNoSettings() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QProcess::nullDevice());
 }
 
 void PreferX11UnderWayland() {

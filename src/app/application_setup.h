@@ -9,10 +9,19 @@ namespace zl {
 
 class FontConfigLoader;
 
-// The desktop file name and Qt's Russian texts. Returns once `fonts` (started
-// before the application) has read the font configuration: the window, and
-// with it the first text, comes next.
+// The desktop file name, Qt's Russian texts, and no settings kept between runs
+// (KeepNoSettings). Returns once `fonts` (started before the application) has
+// read the font configuration: the window, and with it the first text, comes
+// next.
 void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
+
+// The program keeps nothing between runs, but Qt's own save dialog keeps its
+// history, last folder and view in Qt's shared user settings ("QtProject")
+// and reads them back next time. Every user setting of the process goes where
+// none can be written or read: under the null device, which is no folder.
+// Call it once, before anything makes a QSettings. (Windows keeps the native
+// format in the registry, which no path redirects.)
+void KeepNoSettings();
 
 // Wayland lets no ordinary program keep its window above the others or place
 // it on the screen; an X client can, also through XWayland. So where both are

@@ -19,9 +19,12 @@
 namespace zl {
 namespace {
 
-// What a one-line field leaves between its text and the sides of its text
-// area, and right of right-aligned text besides: room for the cursor.
-constexpr int kOneLineMargin = 2;
+// Room a one-line field leaves between its text area and its text, on either
+// side: QLineEdit's private horizontal margin, 2 pixels since Qt 4, which no
+// public API tells. The layout tests draw this field beside a real line edit
+// under every style and compare them pixel by pixel: they fail if Qt changes it.
+constexpr int QLineEditPrivateHorizontalMargin() { return 2; }
+// Right of right-aligned text besides: room for the cursor.
 constexpr int kCursorRoom = 2;
 
 // How many characters two texts share at their start and, after those, at
@@ -108,24 +111,50 @@ bool HoursField::event(QEvent* event) {
   return true;
 }
 
+// What the style leaves around a one-line field's text: the frame, the room
+// inside it, and the margins some styles (Adwaita) give a line edit's text when
+// they polish it; the same at every size.
+QMargins HoursField::textInsets() {
+  if (!textInsets_) {
+    const QStyleOptionFrame panel = panelOption();
+    QLineEdit oneLine;
+    oneLine.ensurePolished();
+    const QRect inside = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(oneLine.textMargins());
+    const QRect& all = panel.rect;
+    textInsets_ = QMargins(inside.left() - all.left(), inside.top() - all.top(),
+                           all.right() - inside.right(), all.bottom() - inside.bottom());
+  }
+  return *textInsets_;
+}
+
 // The text stands where a one-line field puts it: inside the frame, within
 // the margins the style gives such a field's text, its line in the middle.
-void HoursField::resizeEvent(QResizeEvent* event) {
-  const QStyleOptionFrame panel = panelOption();
-  QLineEdit oneLine;
-  oneLine.ensurePolished();  // where a style sets the margins of its fields' text
-  const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-  const QRect text = inside.marginsRemoved(oneLine.textMargins());
+void HoursField::placeText() {
+  const QRect text = rect().marginsRemoved(textInsets());
   // The document's margin stands for the field's own around its line. The
   // viewport, which is transparent, runs down to the bottom of the text area,
   // so that a line a little taller than the font's height never scrolls.
   const int margin = static_cast<int>(document()->documentMargin());
   const int top = text.top() + (text.height() - fontMetrics().height() + 1) / 2 - margin;
-  setViewportMargins(text.left() + kOneLineMargin - margin, top,
-                     width() - 1 - text.right() + kOneLineMargin + kCursorRoom - margin,
+  const int side = QLineEditPrivateHorizontalMargin() - margin;
+  setViewportMargins(text.left() + side, top, width() - 1 - text.right() + side + kCursorRoom,
                      height() - 1 - text.bottom());
+}
+
+void HoursField::resizeEvent(QResizeEvent* event) {
+  placeText();
   // Lays the text out again in the viewport as it now stands.
   QPlainTextEdit::resizeEvent(event);
+}
+
+void HoursField::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) {
+    textInsets_.reset();
+    placeText();
+  }
 }
 
 // Program writes block the signal, so every change seen here is the user's:

@@ -7,8 +7,10 @@
 // and frame, with the focus frame where the style has one.
 #pragma once
 
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
+#include <optional>
 
 #include "app/value_input.h"
 
@@ -34,14 +36,18 @@ class HoursField : public QPlainTextEdit, public ValueInput {
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QStyleOptionFrame panelOption() const;
+  QMargins textInsets();
+  void placeText();
   void onTextChanged();
 
   int typingLimit_;
   QString lastText_;
-  int editEnd_ = 0;  // where the last change of the text ended
+  std::optional<QMargins> textInsets_;  // measured once per style
+  int editEnd_ = 0;                     // where the last change of the text ended
 };
 
 }  // namespace zl

@@ -9,13 +9,22 @@
 #include <QToolButton>
 
 namespace zl {
+namespace {
+
+// The arrows that scroll the tabs: Qt's tab bar makes them as tool buttons of
+// its own, which no public API hands out. Were a Qt upgrade to make them
+// otherwise, Tab would stop on them and the window's tab-order tests fail.
+QList<QToolButton*> QTabBarScrollArrows(const QTabBar& bar) {
+  return bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
   setUsesScrollButtons(true);
   // The tab bar keeps its own stop and its arrow keys; the arrows beside it
   // would add two stops of their own.
-  for (QToolButton* arrow : tabBar()->findChildren<QToolButton*>())
-    arrow->setFocusPolicy(Qt::NoFocus);
+  for (QToolButton* arrow : QTabBarScrollArrows(*tabBar())) arrow->setFocusPolicy(Qt::NoFocus);
 }
 
 void PageControl::keyPressEvent(QKeyEvent* event) {

@@ -17,13 +17,15 @@
 #include "app/about_box.h"
 #include "app/app_icon.h"
 #include "app/control_builder.h"
+#include "app/page_arrangement.h"
 #include "app/page_control.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
-#include "app/screen_reader.h"
 #include "app/to_qstring.h"
 #include "app/user_clicks.h"
 #include "app/value_input.h"
+#include "app/window_flags.h"
+#include "app/window_geometry.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
 
@@ -38,34 +40,33 @@ const char* const kReportFileName = "Результат1.txt";
 }  // namespace
 
 TPagesDlg::TPagesDlg(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, FixedSizeWindowFlags(Qt::Window)),
+      reportError_([this](const QString& message) {
+        QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
+      }),
+      askSaveFile_([this](const QString& fileName) { return AskSaveFileName(this, fileName); }) {
   setObjectName(QStringLiteral("PagesDlg"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowIcon(AppIcon());
+  buildPages();
+  buildMenu();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  bindPages();
+  aboutBox_ = new TAboutBox(this);
+  adjustSize();
+  CentreWhenShown(*this, Centring::kFirstShowing);
+}
 
+// Every page at the places the font and the style need, on a panel that
+// holds the page control within its border.
+void TPagesDlg::buildPages() {
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
-  NameSelectorsByTheirLabels();
   CaptionMetrics metrics(*this);
   const PagesLayout pagesLayout = LayOutPages(metrics, controls);
-  const LayoutScale scale = pagesLayout.scale;
 
-  auto* panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("Panel1"));
-  auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
-  hidden->setObjectName(QStringLiteral("Label75"));
-  hidden->move(Px(100, scale.across), Px(100, scale.down));  // behind the pages, never seen
-  // Some styles (Windows) leave the pages' background unpainted, which would
-  // let it show through.
-  hidden->hide();
-  pages_ = new PageControl(panel);
-  pages_->setObjectName(QStringLiteral("PageControl1"));
-  hidden->lower();
-  setCentralWidget(panel);
-
+  QWidget* panel = buildPanel(pagesLayout.scale);
   for (std::size_t i = 0; i < table.size(); ++i) {
     auto* sheet = new QWidget;
     sheet->setObjectName(ToQString(table[i].sheet));
@@ -77,28 +78,36 @@ TPagesDlg::TPagesDlg(QWidget* parent)
     pages_->addTab(sheet, ToQString(table[i].tabCaption));
   }
   pages_->setCurrentIndex(0);
-  const QSize pagesSize =
-      QSize(Px(432, scale.across), Px(278, scale.down)).expandedTo(pages_->minimumSizeHint());
-  const QPoint border(Px(5, scale.across), Px(5, scale.down));
+
+  const LayoutScale scale = pagesLayout.scale;
+  const QSize pagesSize = Px(kPageControlSize, scale).expandedTo(pages_->minimumSizeHint());
+  const QPoint border = Px(QPoint(kPanelBorder, kPanelBorder), scale);
   pages_->setGeometry(QRect(border, pagesSize));
-  panel->setFixedSize(QSize(Px(442, scale.across), Px(288, scale.down))
-                          .expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
+  panel->setFixedSize(
+      Px(kClientSize, scale).expandedTo(pagesSize + QSize(2 * border.x(), 2 * border.y())));
+}
 
-  buildMenu();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+QWidget* TPagesDlg::buildPanel(LayoutScale scale) {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  auto* hidden = new QLabel(QStringLiteral("Label75"), panel);
+  hidden->setObjectName(QStringLiteral("Label75"));
+  hidden->move(Px(kHiddenLabelPlace, scale));  // behind the pages, never seen
+  // Some styles (Windows) leave the pages' background unpainted, which would
+  // let it show through.
+  hidden->hide();
+  pages_ = new PageControl(panel);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  hidden->lower();
+  setCentralWidget(panel);
+  return panel;
+}
 
+// The pages' logic on the controls built, and the controls' user events on it.
+void TPagesDlg::bindPages() {
   widgets_.index(this);
-  for (const PageEntry& page : table) page.bind(form_);
+  for (const PageEntry& page : PageTable()) page.bind(form_);
   connectControls();
-
-  reportError_ = [this](const QString& message) {
-    QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
-  };
-  askSaveFile_ = [this](const QString& fileName) { return AskSaveFileName(this, fileName); };
-  aboutBox_ = new TAboutBox(this);
-
-  adjustSize();
-  CentreWhenShown(*this, Centring::kFirstShowing);
 }
 
 TPagesDlg::~TPagesDlg() = default;

@@ -16,6 +16,7 @@ class QTabWidget;
 namespace zl {
 
 class TAboutBox;
+struct LayoutScale;
 
 class TPagesDlg : public QMainWindow {
   Q_OBJECT
@@ -43,7 +44,10 @@ class TPagesDlg : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  void buildPages();
+  QWidget* buildPanel(LayoutScale scale);
   void buildMenu();
+  void bindPages();
   void connectControls();
   // Runs one user event; an error ends it and is reported, the program goes on.
   void runGuarded(const std::function<void()>& handler);

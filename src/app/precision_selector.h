@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A precision selector: an editable drop-down of "0" to "6" that takes one
-// typed character.
+// typed character. The accessibility tree shows it as a combo box named by its
+// caption label, with its text as its value: Qt would name an editable
+// drop-down by its value on Linux ("3" for each of three selectors).
 #pragma once
 
 #include <QComboBox>

@@ -3,15 +3,10 @@
 #include "app/screen_reader.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
-
-#include "app/precision_selector.h"
 
 namespace zl {
 namespace {
@@ -53,48 +48,6 @@ UnitListener& Listener() {
   return listener;
 }
 
-// A precision selector as the accessibility tree shows it: a combo box named
-// by its caption label, with its text as its value.
-class SelectorInterface : public QAccessibleWidget {
- public:
-  explicit SelectorInterface(QComboBox* selector)
-      : QAccessibleWidget(selector, QAccessible::ComboBox) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return selector()->currentText();
-    return QAccessibleWidget::text(t);  // the name: accessibleName, else the buddy label
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.editable = selector()->isEditable();
-    s.expandable = true;
-    return s;
-  }
-
-  QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << showMenuAction();
-  }
-
-  void doAction(const QString& action) override {
-    if (action == showMenuAction())
-      selector()->showPopup();
-    else
-      QAccessibleWidget::doAction(action);
-  }
-
- private:
-  QComboBox* selector() const { return static_cast<QComboBox*>(widget()); }
-};
-
-QAccessibleInterface* SelectorFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(PrecisionSelector::staticMetaObject.className())) {
-    if (auto* selector = qobject_cast<PrecisionSelector*>(object))
-      return new SelectorInterface(selector);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void AnnounceUnit(QLabel& unit, QWidget& field) {
@@ -104,20 +57,6 @@ void AnnounceUnit(QLabel& unit, QWidget& field) {
 
 void LabelTextChanged(QLabel& label) {
   if (Listener().listening()) Describe(label);
-}
-
-void NameSelectorText(QComboBox& selector) {
-  if (QLineEdit* text = selector.lineEdit())
-    text->setAccessibleName(
-        QAccessible::queryAccessibleInterface(&selector)->text(QAccessible::Name));
-}
-
-void NameSelectorsByTheirLabels() {
-  static const bool installed = [] {
-    QAccessible::installFactory(SelectorFactory);
-    return true;
-  }();
-  (void)installed;
 }
 
 }  // namespace zl

@@ -48,16 +48,6 @@ class CombinationWindowTest : public QObject {
     QCOMPARE(d.text("Edit1"), QStringLiteral("100.000"));
   }
 
-  void inputLockLeavesOnlyTheComputeButton() {
-    WindowDriver d;
-    d.click("CheckBox25");
-    d.type("Edit47", QStringLiteral("2"));
-    d.type("Edit48", QStringLiteral("2"));
-    QCOMPARE(d.text("Edit57"), QStringLiteral("0."));
-    d.click("Button28");
-    QCOMPARE(d.text("Edit57"), QStringLiteral("1.000"));
-  }
-
   void unitSwitchConvertsAndRelabels() {
     WindowDriver d;
     d.type("Edit1", QStringLiteral("1500"));

@@ -20,47 +20,60 @@ class KeyboardTest : public QObject {
 
  private slots:
   // With the input lock on, typing computes nothing and neither does Enter in a
-  // field; Enter on the focused "Вычислить" computes, as Space or a click does.
-  void enterPressesTheFocusedButton_data() {
+  // field; the compute button computes, pressed with Enter once focused or clicked.
+  void lockLeavesOnlyTheComputeButton_data() {
     QTest::addColumn<QString>("lock");
     QTest::addColumn<QStringList>("typing");  // field, text, field, text
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("click");  // or Enter on the focused button
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Ohm's law") << "CheckBox10" << QStringList{"Edit12", "12", "Edit14", "4"}
-                               << "Button6"
-                               << "Edit13"
-                               << "3.000";
-    QTest::newRow("resistors") << "CheckBox2" << QStringList{"Edit1", "100", "Edit2", "100"}
-                               << "Button1"
-                               << "Edit11"
-                               << "50.000";
-    QTest::newRow("capacitors") << "CheckBox17" << QStringList{"Edit16", "100", "Edit17", "100"}
-                                << "Button11"
-                                << "Edit26"
-                                << "50.000";
-    QTest::newRow("inductors") << "CheckBox25" << QStringList{"Edit47", "2", "Edit48", "2"}
-                               << "Button28"
-                               << "Edit57"
-                               << "1.000";
+    struct Page {
+      const char* name;
+      const char* lock;
+      QStringList typing;
+      const char* button;
+      const char* result;
+      const char* text;
+    };
+    const Page pages[] = {
+        {"Ohm's law", "CheckBox10", {"Edit12", "12", "Edit14", "4"}, "Button6", "Edit13", "3.000"},
+        {"resistors", "CheckBox2", {"Edit1", "100", "Edit2", "100"}, "Button1", "Edit11", "50.000"},
+        {"capacitors",
+         "CheckBox17",
+         {"Edit16", "100", "Edit17", "100"},
+         "Button11",
+         "Edit26",
+         "50.000"},
+        {"inductors", "CheckBox25", {"Edit47", "2", "Edit48", "2"}, "Button28", "Edit57", "1.000"},
+    };
+    for (const Page& p : pages) {
+      for (const bool click : {false, true}) {
+        QTest::addRow("%s, %s", p.name, click ? "click" : "Enter")
+            << p.lock << p.typing << p.button << click << p.result << p.text;
+      }
+    }
   }
-  void enterPressesTheFocusedButton() {
+  void lockLeavesOnlyTheComputeButton() {
     QFETCH(QString, lock);
     QFETCH(QStringList, typing);
     QFETCH(QString, button);
+    QFETCH(bool, click);
     QFETCH(QString, result);
     QFETCH(QString, text);
     WindowDriver d;
-    d.click(lock.toLatin1().constData());
-    for (int i = 0; i + 1 < typing.size(); i += 2)
-      d.type(typing[i].toLatin1().constData(), typing[i + 1]);
-    const QByteArray resultField = result.toLatin1();
+    d.click(lock);
+    d.typeRows(typing);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // in the last field typed
-    QCOMPARE(d.text(resultField.constData()), QStringLiteral("0."));
+    QCOMPARE(d.text(result), QStringLiteral("0."));
 
-    d.get(button.toLatin1().constData())->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(d.text(resultField.constData()), text);
+    if (click) {
+      d.click(button);
+    } else {
+      d.get(button)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(d.text(result), text);
     QVERIFY(d.errors().isEmpty());
   }
 
@@ -184,8 +197,7 @@ class KeyboardTest : public QObject {
     QFETCH(bool, keypad);
     QFETCH(QString, typed);
     WindowDriver d;
-    const QByteArray name = field.toLatin1();
-    d.type(name.constData(), QStringLiteral("1"));
+    d.type(field, QStringLiteral("1"));
     QWidget* focused = QApplication::focusWidget();
     const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, key, modifiers, layoutText);
@@ -193,7 +205,7 @@ class KeyboardTest : public QObject {
     QApplication::sendEvent(focused, &press);
     QApplication::sendEvent(focused, &release);
     QTest::keyClick(focused, Qt::Key_5, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(d.text(name.constData()), typed);
+    QCOMPARE(d.text(field), typed);
   }
 
   // A click into a precision selector selects its one character: the digit
@@ -231,15 +243,13 @@ class KeyboardTest : public QObject {
     QFETCH(QString, field);
     QFETCH(int, limit);
     WindowDriver d;
-    if (!failing.first().isEmpty()) d.click(failing.first().toLatin1().constData());
-    for (int i = 1; i + 1 < failing.size(); i += 2)
-      d.type(failing[i].toLatin1().constData(), failing[i + 1]);
+    if (!failing.first().isEmpty()) d.click(failing.first());
+    d.typeRows(failing.mid(1));
     const qsizetype before = d.errors().size();
     QCOMPARE(before, 1);
 
-    const QByteArray name = field.toLatin1();
-    d.type(name.constData(), QString(limit + 13, QLatin1Char('1')));
-    QCOMPARE(d.text(name.constData()), QString(limit, QLatin1Char('1')));
+    d.type(field, QString(limit + 13, QLatin1Char('1')));
+    QCOMPARE(d.text(field), QString(limit, QLatin1Char('1')));
     QCOMPARE(d.errors().size() - before, limit);
   }
 };

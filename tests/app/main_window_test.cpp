@@ -11,13 +11,46 @@
 #include <QWindow>
 
 #include "app/about_box.h"
-#include "app/app_icon.h"
 #include "app/field_colours.h"
 #include "app/value_field.h"
 #include "calc/form.h"
 #include "window_driver.h"
 
 using zl::testing::WindowDriver;
+
+namespace {
+
+// Why `icon` does not show the program's picture over its area, or nothing:
+// its opaque pixels cover three quarters of it and reach within a sixteenth
+// of every edge, and its middle (the resistor) differs from its corner (the tile).
+QString IconFault(const QImage& icon) {
+  const QImage image = icon.convertToFormat(QImage::Format_ARGB32);
+  const int side = image.width();
+  if (side == 0 || image.height() != side) return QStringLiteral("not square");
+  int opaque = 0;
+  QRect reach;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (qAlpha(image.pixel(x, y)) != 255) continue;
+      ++opaque;
+      reach |= QRect(x, y, 1, 1);
+    }
+  }
+  const int edge = side / 16;
+  if (4 * opaque < 3 * side * side) return QStringLiteral("%1 opaque pixels").arg(opaque);
+  if (reach.left() > edge || reach.top() > edge || reach.right() < side - 1 - edge ||
+      reach.bottom() < side - 1 - edge)
+    return QStringLiteral("drawn within %1,%2 %3x%4")
+        .arg(reach.x())
+        .arg(reach.y())
+        .arg(reach.width())
+        .arg(reach.height());
+  if (image.pixel(side / 2, side / 2) == image.pixel(reach.topLeft()))
+    return QStringLiteral("one colour");
+  return {};
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -114,7 +147,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(d.window().minimumSize(), d.window().maximumSize());
     QVERIFY(!(d.window().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(d.window().windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!d.window().windowIcon().isNull());
 
     // Decorations that offer maximising anyway (Qt's own under Wayland) ask
     // the native window for it: the window stays as it was.
@@ -123,6 +155,16 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(d.window().windowHandle()->windowStates(), Qt::WindowNoState);
     QVERIFY(!d.window().isMaximized());
     QCOMPARE(d.window().size(), size);
+  }
+
+  // At the sizes a desktop shows it: the title bar, the task bar, the switcher.
+  void windowIconShowsThePicture() {
+    WindowDriver d;
+    for (const int side : {16, 32, 48, 64}) {
+      const QImage icon = d.window().windowIcon().pixmap(side, side).toImage();
+      QCOMPARE(icon.size(), QSize(side, side));
+      QCOMPARE(IconFault(icon), QString());
+    }
   }
 
   void tabOrderFollowsThePage() {
@@ -181,13 +223,12 @@ class MainWindowTest : public QObject {
 
     const QString digits = QStringLiteral("1234567890").repeated(4);
     for (const auto& [name, limit] : limits) {
-      const QByteArray field = name.toLatin1();
       // P, disabled at start, takes typing in mode U = P / I, which keeps it while I is 0.
-      if (!d.get(field.constData())->isEnabled()) d.click("CheckBox11");
-      d.type(field.constData(), digits.left(limit + 3));
-      QCOMPARE(d.text(field.constData()), digits.left(limit));
+      if (!d.get(name)->isEnabled()) d.click("CheckBox11");
+      d.type(name, digits.left(limit + 3));
+      QCOMPARE(d.text(name), digits.left(limit));
       // Back to zero, so that no field is ever one of two inputs and computed over.
-      d.window().form().Write(field.toStdString(), "0.");
+      d.window().form().Write(name.toStdString(), "0.");
     }
   }
 
@@ -268,8 +309,8 @@ class MainWindowTest : public QObject {
       d.window().findChild<QAction*>(QStringLiteral("N2"))->trigger();
       QVERIFY(sawIt);
       QVERIFY(!about->isVisible());
-      QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().toImage(),
-               zl::AppIcon().pixmap(65, 65).toImage());
+      QCOMPARE(IconFault(about->findChild<QLabel*>("ProgramIcon")->pixmap().toImage()), QString());
+      QCOMPARE(IconFault(about->windowIcon().pixmap(32, 32).toImage()), QString());
     }
   }
 

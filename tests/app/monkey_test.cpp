@@ -244,7 +244,7 @@ class Monkey {
 
   QString Click() {
     QAbstractButton* button = buttons_[Pick(buttons_.size())];
-    d_.click(button->objectName().toLatin1().constData());
+    d_.click(button->objectName());
     return QStringLiteral("click %1").arg(button->objectName());
   }
 

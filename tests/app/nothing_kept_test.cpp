@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "app/application_setup.h"
+#include "app/font_config_loader.h"
 #include "window_driver.h"
 
 using zl::testing::WindowDriver;
@@ -58,7 +60,7 @@ class NothingKeptTest : public QObject {
 };
 
 // The home folder is set before the application starts: Qt finds the user's
-// folders from it once.
+// folders from it once. The application is set up as the program sets itself up.
 int main(int argc, char** argv) {
   QTemporaryDir scratch;
   home = &scratch;
@@ -66,7 +68,9 @@ int main(int argc, char** argv) {
   for (const char* folder :
        {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
     qunsetenv(folder);
+  zl::FontConfigLoader fonts;
   QApplication app(argc, argv);
+  zl::PrepareApplication(app, fonts);
   NothingKeptTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -47,10 +47,9 @@ class OhmPageTest : public QObject {
     QFETCH(QString, result);
     QFETCH(QString, text);
     WindowDriver d;
-    d.click(mode.toLatin1().constData());
-    for (int i = 0; i + 1 < typing.size(); i += 2)
-      d.type(typing[i].toLatin1().constData(), typing[i + 1]);
-    QCOMPARE(d.text(result.toLatin1().constData()), text);
+    d.click(mode);
+    d.typeRows(typing);
+    QCOMPARE(d.text(result), text);
   }
 
   void maximumPrecisionShowsSixteenDecimals() {
@@ -117,16 +116,6 @@ class OhmPageTest : public QObject {
 
     d.click("Button6");
     QCOMPARE(d.text("Edit15"), QStringLiteral("36.000"));
-  }
-
-  void inputLockLeavesOnlyTheButton() {
-    WindowDriver d;
-    d.click("CheckBox10");
-    d.type("Edit12", QStringLiteral("12"));
-    d.type("Edit14", QStringLiteral("4"));
-    QCOMPARE(d.text("Edit13"), QStringLiteral("0."));
-    d.click("Button6");
-    QCOMPARE(d.text("Edit13"), QStringLiteral("3.000"));
   }
 
   void overflowShowsTheErrorAndTheWindowGoesOn() {

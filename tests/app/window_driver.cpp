@@ -27,14 +27,14 @@ void WindowDriver::showPageOf(QWidget* control) {
   }
 }
 
-QStringList WindowDriver::focusCycle(const char* first, Qt::Key key) {
+QStringList WindowDriver::focusCycle(QAnyStringView first, Qt::Key key) {
   QWidget* start = get(first);
   showPageOf(start);
   start->setFocus(key == Qt::Key_Backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window_.get());
   QStringList stops;
   // No page has more than about twenty stops: a longer walk has lost its way.
-  while (stops.size() < 100 && (stops.isEmpty() || stops.last() != QLatin1String(first))) {
+  while (stops.size() < 100 && (stops.isEmpty() || stops.last() != first)) {
     QTest::keyClick(QApplication::focusWidget(), key);
     // On the tab bar the focus is its current tab, which has no widget of its own.
     QAccessibleInterface* focused = root->focusChild();
@@ -57,17 +57,16 @@ QStringList WindowDriver::expectedCycle(const QStringList& tabOrder, Qt::Key key
 }
 
 void WindowDriver::checkTabOrder(const QStringList& tabOrder) {
-  const QByteArray first = tabOrder.first().toLatin1();
   for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
-    QCOMPARE(focusCycle(first.constData(), key), expectedCycle(tabOrder, key));
+    QCOMPARE(focusCycle(tabOrder.first(), key), expectedCycle(tabOrder, key));
 }
 
-QString WindowDriver::text(const char* field) const {
+QString WindowDriver::text(QAnyStringView field) const {
   if (auto* hours = qobject_cast<QPlainTextEdit*>(get(field))) return hours->toPlainText();
   return get<QLineEdit>(field)->text();
 }
 
-QWidget* WindowDriver::clickAndSelectAll(const char* field) {
+QWidget* WindowDriver::clickAndSelectAll(QAnyStringView field) {
   QWidget* edit = get(field);
   showPageOf(edit);
   QTest::mouseClick(edit, Qt::LeftButton);
@@ -75,7 +74,7 @@ QWidget* WindowDriver::clickAndSelectAll(const char* field) {
   return edit;
 }
 
-void WindowDriver::type(const char* field, const QString& keys) {
+void WindowDriver::type(QAnyStringView field, const QString& keys) {
   QWidget* edit = clickAndSelectAll(field);
   if (keys.isEmpty())
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -83,7 +82,12 @@ void WindowDriver::type(const char* field, const QString& keys) {
     QTest::keyClicks(edit, keys);
 }
 
-void WindowDriver::paste(const char* field, const QString& text) {
+void WindowDriver::typeRows(const QStringList& fieldsAndTexts) {
+  for (qsizetype i = 0; i + 1 < fieldsAndTexts.size(); i += 2)
+    type(fieldsAndTexts[i], fieldsAndTexts[i + 1]);
+}
+
+void WindowDriver::paste(QAnyStringView field, const QString& text) {
   QApplication::clipboard()->setText(text);
   QWidget* edit = clickAndSelectAll(field);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -91,10 +95,10 @@ void WindowDriver::paste(const char* field, const QString& text) {
   static const QRegularExpression controls(QStringLiteral("[\\x00-\\x1f]"));
   auto* line = qobject_cast<QLineEdit*>(edit);
   if (line && line->text() != QString(text).remove(controls))
-    qFatal("paste did not reach %s", field);
+    qFatal("paste did not reach %s", qPrintable(field.toString()));
 }
 
-void WindowDriver::click(const char* control) {
+void WindowDriver::click(QAnyStringView control) {
   auto* button = get<QAbstractButton>(control);
   showPageOf(button);
   QPoint at = button->rect().center();

@@ -4,6 +4,7 @@
 // typed keys, and the error box replaced by a recorder.
 #pragma once
 
+#include <QAnyStringView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,26 +24,29 @@ class WindowDriver {
   TPagesDlg& window() { return *window_; }
   QStringList& errors() { return errors_; }
 
+  // Control names are Latin: "Edit12", or a QString from a test's table.
   template <class T = QWidget>
-  T* get(const char* name) const {
-    T* w = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
+  T* get(QAnyStringView name) const {
+    T* w = window_->findChild<T*>(name.toString());
+    if (!w) qFatal("no control %s", qPrintable(name.toString()));
     return w;
   }
 
   // The text of a value field or of the hours field.
-  QString text(const char* field) const;
+  QString text(QAnyStringView field) const;
   // Brings the field's page to the front, clicks into it, selects all and types.
-  void type(const char* field, const QString& keys);
+  void type(QAnyStringView field, const QString& keys);
+  // Types each row of field, text pairs in turn: {"Edit12", "12", "Edit14", "4"}.
+  void typeRows(const QStringList& fieldsAndTexts);
   // Replaces the field's text by pasting, one edit.
-  void paste(const char* field, const QString& text);
+  void paste(QAnyStringView field, const QString& text);
   // A mouse click on a button or on a check box's indicator.
-  void click(const char* control);
+  void click(QAnyStringView control);
   void showPageOf(QWidget* control);
   // Gives `first` the focus as Tab would, then presses `key` (Tab or Backtab)
   // until the focus comes back to it: the names of the controls it stopped at,
   // in order, `first` last, as the accessibility tree reports the focus.
-  QStringList focusCycle(const char* first, Qt::Key key);
+  QStringList focusCycle(QAnyStringView first, Qt::Key key);
   // What focusCycle should find on a page whose controls take the stops of
   // `tabOrder`: past its last control the tab bar takes one stop.
   static QStringList expectedCycle(const QStringList& tabOrder, Qt::Key key);
@@ -50,7 +54,7 @@ class WindowDriver {
   void checkTabOrder(const QStringList& tabOrder);
 
  private:
-  QWidget* clickAndSelectAll(const char* field);
+  QWidget* clickAndSelectAll(QAnyStringView field);
 
   std::unique_ptr<TPagesDlg> window_;
   QStringList errors_;

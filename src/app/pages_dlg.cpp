@@ -26,6 +26,7 @@
 #include "app/value_input.h"
 #include "app/window_flags.h"
 #include "app/window_geometry.h"
+#include "pages/name_check.h"
 #include "pages/page_table.h"
 #include "report/report_file.h"
 
@@ -63,6 +64,7 @@ void TPagesDlg::buildPages() {
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
+  CheckControlNames(table, controls);  // a typo in a description stops here, named
   CaptionMetrics metrics(*this);
   const PagesLayout pagesLayout = LayOutPages(metrics, controls);
 

@@ -169,7 +169,7 @@ void TPagesDlg::connectControls() {
 
 // The control the user changed holds the focus while its handler runs, as
 // after typing into it or clicking it: the page logic asks which button has
-// it. An assistive tool's action or text leaves the focus where it was.
+// it. An assistive tool's action or text would leave the focus where it was.
 void TPagesDlg::runUserEvent(QWidget& control, const std::function<void()>& handler) {
   if (!control.hasFocus()) control.setFocus(Qt::OtherFocusReason);
   runGuarded(handler);

@@ -15,7 +15,7 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   InstallQtRussian(app);
   KeepNoSettings();
-  fonts.Wait();
+  fonts.wait();
 }
 
 void KeepNoSettings() {

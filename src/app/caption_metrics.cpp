@@ -60,7 +60,7 @@ CaptionMetrics::CaptionMetrics(const QWidget& window) : metrics_(window.font()) 
   selectorSize_ = QSize(selector.minimumSizeHint().width(), selector.sizeHint().height());
 }
 
-double CaptionMetrics::Width(const QString& text) {
+double CaptionMetrics::width(const QString& text) {
   double width = 0;
   for (const QChar c : text) {
     // constFind: find() would check for a shared copy on every character.
@@ -71,7 +71,7 @@ double CaptionMetrics::Width(const QString& text) {
   return width;
 }
 
-double CaptionMetrics::Decoration(ControlKind kind) const {
+double CaptionMetrics::decoration(ControlKind kind) const {
   switch (kind) {
     case ControlKind::kCheckBox:
       return checkBoxDecoration_;
@@ -82,7 +82,7 @@ double CaptionMetrics::Decoration(ControlKind kind) const {
   }
 }
 
-int CaptionMetrics::LeastHeight(ControlKind kind) const {
+int CaptionMetrics::leastHeight(ControlKind kind) const {
   switch (kind) {
     case ControlKind::kField:
     case ControlKind::kHoursField:  // drawn as a one-line field

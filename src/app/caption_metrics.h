@@ -22,15 +22,15 @@ class CaptionMetrics {
  public:
   explicit CaptionMetrics(const QWidget& window);
 
-  double Width(const QString& text);
-  double TextHeight() const { return metrics_.height(); }
+  double width(const QString& text);
+  double textHeight() const { return metrics_.height(); }
   // What a check box or radio button adds to its caption: indicator and spacing.
-  double Decoration(ControlKind kind) const;
+  double decoration(ControlKind kind) const;
   // The least height the style gives a control of this kind; 0 where it sets none.
-  int LeastHeight(ControlKind kind) const;
-  QSize SelectorSize() const { return selectorSize_; }
+  int leastHeight(ControlKind kind) const;
+  QSize selectorSize() const { return selectorSize_; }
   // How far down a group box's title reaches: the rows a control in the box must stay below.
-  int GroupTitleDepth() const { return groupTitleDepth_; }
+  int groupTitleDepth() const { return groupTitleDepth_; }
 
  private:
   QFontMetricsF metrics_;

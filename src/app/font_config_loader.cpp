@@ -21,9 +21,9 @@ FontConfigLoader::FontConfigLoader() {
   // Without fontconfig (Windows) there is nothing to read ahead.
 }
 
-FontConfigLoader::~FontConfigLoader() { Wait(); }
+FontConfigLoader::~FontConfigLoader() { wait(); }
 
-void FontConfigLoader::Wait() {
+void FontConfigLoader::wait() {
   if (reader_.joinable()) reader_.join();
 }
 

@@ -27,7 +27,7 @@ class FontConfigLoader {
   // Waits until the configuration is read. Call it before the first text is
   // measured: were Qt to start while this thread still reads, both would read
   // it in full (fontconfig keeps the first and drops the other).
-  void Wait();
+  void wait();
 
  private:
   std::thread reader_;

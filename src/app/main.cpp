@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   zl::FontConfigLoader fonts;
   QApplication app(argc, argv);
   zl::PrepareApplication(app, fonts);
-  zl::TPagesDlg PagesDlg;
-  PagesDlg.show();
+  zl::TPagesDlg pagesDlg;
+  pagesDlg.show();
   return app.exec();
 }

@@ -67,19 +67,19 @@ class Arrangement {
     const QRect r(Px(c.place.x, scale_.across), Px(c.place.y, scale_.down),
                   Px(c.place.w, scale_.across), Px(c.place.h, scale_.down));
     // Captions are measured by the metrics, which cost no text layout per control.
-    const auto caption = [&] { return metrics.Width(ToQString(c.text)); };
+    const auto caption = [&] { return metrics.width(ToQString(c.text)); };
     switch (c.kind) {
       case ControlKind::kLabel:
         // A glyph's ink may reach a pixel past its advance.
-        return {r.topLeft(), QSize(Ceil(caption()) + kInkOverhang, Ceil(metrics.TextHeight()))};
+        return {r.topLeft(), QSize(Ceil(caption()) + kInkOverhang, Ceil(metrics.textHeight()))};
       case ControlKind::kCheckBox:
       case ControlKind::kRadio:
-        return {r.topLeft(), r.size().expandedTo(QSize(Ceil(caption() + metrics.Decoration(c.kind)),
-                                                       metrics.LeastHeight(c.kind)))};
+        return {r.topLeft(), r.size().expandedTo(QSize(Ceil(caption() + metrics.decoration(c.kind)),
+                                                       metrics.leastHeight(c.kind)))};
       case ControlKind::kSelector:
-        return {r.topLeft(), r.size().expandedTo(metrics.SelectorSize())};
+        return {r.topLeft(), r.size().expandedTo(metrics.selectorSize())};
       default:
-        return {r.topLeft(), r.size().expandedTo(QSize(0, metrics.LeastHeight(c.kind)))};
+        return {r.topLeft(), r.size().expandedTo(QSize(0, metrics.leastHeight(c.kind)))};
     }
   }
 
@@ -166,19 +166,19 @@ int CaptionRoom(const Control& c) {
 }  // namespace
 
 PagesLayout LayOutPages(CaptionMetrics& metrics, std::span<const ControlList> pages) {
-  double across = std::max(1.0, metrics.TextHeight() / kLayoutTextHeight);
+  double across = std::max(1.0, metrics.textHeight() / kLayoutTextHeight);
   double down = 1;
   for (const ControlList& controls : pages) {
     for (const Control& c : controls) {
       if (const int room = CaptionRoom(c); room > 0) {
-        const double needed = metrics.Width(ToQString(c.text)) + metrics.Decoration(c.kind);
+        const double needed = metrics.width(ToQString(c.text)) + metrics.decoration(c.kind);
         across = std::max(across, needed / room);
       }
       if (const int room = HeightRoom(c); room > 0)
-        down = std::max(down, metrics.LeastHeight(c.kind) / static_cast<double>(room));
+        down = std::max(down, metrics.leastHeight(c.kind) / static_cast<double>(room));
       // A control in a group box stands below the box's title.
       if (!c.parent.empty() && c.visible)
-        down = std::max(down, metrics.GroupTitleDepth() / static_cast<double>(c.place.y));
+        down = std::max(down, metrics.groupTitleDepth() / static_cast<double>(c.place.y));
     }
   }
   LayoutScale scale{RoundUp(across), RoundUp(std::max(down, across))};

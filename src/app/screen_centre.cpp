@@ -39,7 +39,7 @@ class Centrer : public QObject {
           native->installEventFilter(this);
           watchedNative_ = native;
         }
-        Centre();
+        centre();
         break;
       case QEvent::Hide:
         if (watched == &window_) following_ = false;
@@ -50,7 +50,7 @@ class Centrer : public QObject {
         if (!following_) break;
         if (const QMargins frame = FrameOnScreen(window_);
             !frame.isNull() && frame != assumedFrame_)
-          Centre();
+          centre();
         break;
       default:
         break;
@@ -59,7 +59,7 @@ class Centrer : public QObject {
   }
 
  private:
-  void Centre() {
+  void centre() {
     const QScreen* screen = window_.screen();
     if (!screen) return;
     if (const QMargins own = FrameOnScreen(window_); !own.isNull()) lastFrame_ = own;

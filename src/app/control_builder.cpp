@@ -27,20 +27,20 @@ class Builder {
  public:
   Builder(QWidget* page, std::span<const QRect> places) : page_(page), places_(places) {}
 
-  void Build(const ControlList& controls) {
+  void build(const ControlList& controls) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      QWidget* w = Create(controls[i]);
-      Place(w, controls[i], i);
+      QWidget* w = create(controls[i]);
+      place(w, controls[i], i);
       if (!controls[i].name.empty()) named_.emplace(controls[i].name, w);
     }
     // Buddies are listed before their fields, so they are set once all exist.
-    for (const auto& [label, buddy] : buddies_) label->setBuddy(Named(buddy));
-    for (const auto& [label, field] : units_) AnnounceUnit(*label, *Named(field));
+    for (const auto& [label, buddy] : buddies_) label->setBuddy(named(buddy));
+    for (const auto& [label, field] : units_) AnnounceUnit(*label, *named(field));
   }
 
  private:
-  QWidget* Create(const Control& c) {
-    QWidget* parent = c.parent.empty() ? page_ : Named(c.parent);
+  QWidget* create(const Control& c) {
+    QWidget* parent = c.parent.empty() ? page_ : named(c.parent);
     switch (c.kind) {
       case ControlKind::kGroup:
         return new QGroupBox(ToQString(c.text), parent);
@@ -87,7 +87,7 @@ class Builder {
     return nullptr;
   }
 
-  void Place(QWidget* w, const Control& c, std::size_t i) {
+  void place(QWidget* w, const Control& c, std::size_t i) {
     if (!c.name.empty()) w->setObjectName(ToQString(c.name));
     if (!c.hint.empty()) w->setToolTip(ToQString(c.hint));
     if (!c.spokenName.empty()) w->setAccessibleName(ToQString(c.spokenName));
@@ -101,7 +101,7 @@ class Builder {
   std::optional<QPalette> fieldPalette_;
   // The controls built so far by name: the page's own list, rather than a
   // search of its widget tree for each group, buddy and unit label.
-  QWidget* Named(std::string_view name) const {
+  QWidget* named(std::string_view name) const {
     const auto it = named_.find(name);
     return it == named_.end() ? nullptr : it->second;
   }
@@ -114,7 +114,7 @@ class Builder {
 }  // namespace
 
 void BuildControls(QWidget* sheet, const ControlList& controls, std::span<const QRect> places) {
-  Builder(sheet, places).Build(controls);
+  Builder(sheet, places).build(controls);
 }
 
 }  // namespace zl

@@ -39,19 +39,19 @@ class Arrangement {
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const Control& c = controls[i];
       if (!c.name.empty()) byName_.emplace(c.name, i);
-      rects_[i] = Sized(c, metrics);
+      rects_[i] = sized(c, metrics);
     }
-    for (std::size_t i = 0; i < controls.size(); ++i) CentreOnField(i);
-    PushNeighbours();
-    KeepColumnsApart();
+    for (std::size_t i = 0; i < controls.size(); ++i) centreOnField(i);
+    pushNeighbours();
+    keepColumnsApart();
   }
 
   // The places, taken once the arrangement is settled.
-  std::vector<QRect> TakePlaces() && { return std::move(rects_); }
+  std::vector<QRect> takePlaces() && { return std::move(rects_); }
 
   // Whether every control lies within its group box, and the page's
   // controls within the page.
-  bool Fits() const {
+  bool fits() const {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       const Control& c = controls_[i];
       if (!c.visible) continue;
@@ -63,7 +63,7 @@ class Arrangement {
   }
 
  private:
-  QRect Sized(const Control& c, CaptionMetrics& metrics) const {
+  QRect sized(const Control& c, CaptionMetrics& metrics) const {
     const QRect r(Px(c.place.x, scale_.across), Px(c.place.y, scale_.down),
                   Px(c.place.w, scale_.across), Px(c.place.h, scale_.down));
     // Captions are measured by the metrics, which cost no text layout per control.
@@ -85,7 +85,7 @@ class Arrangement {
 
   // A caption or unit label stands centred on its field's text line, which
   // the field centres in itself, an odd pixel below the middle.
-  void CentreOnField(std::size_t i) {
+  void centreOnField(std::size_t i) {
     const Control& c = controls_[i];
     const std::string& field = c.buddy.empty() ? c.unitOf : c.buddy;
     if (c.kind != ControlKind::kLabel || field.empty()) return;
@@ -95,7 +95,7 @@ class Arrangement {
 
   // Left to right among the controls of one parent: a control that reaches
   // into one to its right on the same line moves that one along.
-  void PushNeighbours() {
+  void pushNeighbours() {
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       if (controls_[i].visible) order.push_back(i);
@@ -120,7 +120,7 @@ class Arrangement {
 
   // Down a column: a control that the layout ends where the next begins may
   // reach a pixel into it once both are rounded up; it ends a pixel sooner.
-  void KeepColumnsApart() {
+  void keepColumnsApart() {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       const Control& upper = controls_[i];
       if (!upper.visible || upper.kind == ControlKind::kLabel) continue;
@@ -191,8 +191,8 @@ PagesLayout LayOutPages(CaptionMetrics& metrics, std::span<const ControlList> pa
     bool allFit = true;
     for (const ControlList& controls : pages) {
       Arrangement arrangement(controls, layout.scale, metrics);
-      allFit = allFit && arrangement.Fits();
-      layout.places.push_back(std::move(arrangement).TakePlaces());
+      allFit = allFit && arrangement.fits();
+      layout.places.push_back(std::move(arrangement).takePlaces());
     }
     return allFit;
   };

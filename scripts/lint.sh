@@ -4,10 +4,8 @@
 # The checks that need no test run: every file carries its licence (reuse
 # lint), every tracked C++ file is formatted as .clang-format says, and
 # clang-tidy finds nothing (.clang-tidy: bugprone-*, performance-* and the
-# naming rules of CONTRIBUTING.md) in src/ and in the tests of the core, the
-# logic and the report, compiled as the default preset compiles them. The
-# window tests (tests/app) are not under it yet: their Qt Test helpers still
-# mix the two naming styles.
+# naming rules of CONTRIBUTING.md) in src/ and tests/, compiled as the default
+# preset compiles them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh reuse clang-format clang-tidy
@@ -22,6 +20,6 @@ echo "$(git ls-files '*.cpp' '*.h' | wc -l) files formatted"
 
 echo "== clang-tidy"
 cmake --preset default >/dev/null # the compile database
-run-clang-tidy -p build -j "$(nproc)" -quiet "^$PWD/(src|tests/(calc|fields|report))/" >build/clang-tidy.log 2>&1 ||
+run-clang-tidy -p build -j "$(nproc)" -quiet "^$PWD/(src|tests)/" >build/clang-tidy.log 2>&1 ||
   { cat build/clang-tidy.log >&2; exit 1; }
 echo "no findings"

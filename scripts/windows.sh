@@ -254,8 +254,16 @@ temporary+=("$reports" "$fresh")
 # The zip's program from a fresh folder, with nothing of the build on the paths: it starts, looks
 # right (screenshots of the first and the coil page in the build folder) and saves its reports.
 unzip -q "$zip" -d "$fresh"
+qt_settings='HKCU\Software\QtProject' # where Qt's save dialog keeps its history on Windows
+"$wine" reg delete "$qt_settings" /f >/dev/null 2>&1 || true
 on_desktop windows_program "$fresh/zentrolab-$version-win64/zentrolab.exe" "$reports" "$build"
 echo "The packaged program started from a fresh folder; screenshots in $build"
+if "$wine" reg query "$qt_settings" >/dev/null 2>&1; then
+  "$wine" reg query "$qt_settings" /s >&2 || true
+  echo "the Windows program left settings in the registry ($qt_settings)" >&2
+  exit 1
+fi
+echo "The Windows program kept nothing in the registry"
 
 # The same keys to the Linux build: every byte of both reports the same.
 cmake --preset default >/dev/null

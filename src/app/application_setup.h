@@ -19,8 +19,9 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
 // history, last folder and view in Qt's shared user settings ("QtProject")
 // and reads them back next time. Every user setting of the process goes where
 // none can be written or read: under the null device, which is no folder.
-// Call it once, before anything makes a QSettings. (Windows keeps the native
-// format in the registry, which no path redirects.)
+// Settings made without a format take a file format there, also on Windows,
+// where the native format would be the registry. Call it once, before anything
+// makes a QSettings.
 void KeepNoSettings();
 
 // Wayland lets no ordinary program keep its window above the others or place

@@ -228,7 +228,7 @@ Outcome Run(const Case& c, Take take) {
     if (QTest::currentTestFailed()) return {};
   }
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("report.txt"));
+  QString path = dir.filePath(QStringLiteral("report.txt"));
   d.window().setSaveFileAsker([&](const QString&) { return path; });
   d.window().N6Click();
   QFile file(path);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QScreen>
-#include <QStyleFactory>
 #include <algorithm>
 
 #include "app/field_colours.h"
@@ -30,15 +29,7 @@ QImage Shown(QWidget* w, QRect part) {
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   };
-  // Drawn once the events of the last keys are through.
-  QImage before = grab();
-  for (int i = 0; i < 50; ++i) {
-    QTest::qWait(20);
-    QImage now = grab();
-    if (now == before) break;
-    before = now;
-  }
-  return before;
+  return zl::testing::Steady(grab);
 }
 
 // The text line of a field, inside its frame; without the cursor where it has the focus.
@@ -78,27 +69,15 @@ double StrongestContrast(const QImage& image) {
   return strongest;
 }
 
-// Whether the style is one of this platform's; it is then the application's.
-bool SelectStyle(const QString& style) {
-  if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) return false;
-  QApplication::setStyle(style);
-  return true;
-}
-
-#define SELECT_STYLE()     \
-  QFETCH(QString, style);  \
-  if (!SelectStyle(style)) \
-  QSKIP(qPrintable(style + QStringLiteral(" is not a style of this platform")))
-
 }  // namespace
 
 class FieldTextTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void typedTextIsAsDarkAsItsLabel_data() { AddStyles(); }
+  void typedTextIsAsDarkAsItsLabel_data() { zl::testing::AddStyleRows({"windowsvista", "Fusion"}); }
   void typedTextIsAsDarkAsItsLabel() {
-    SELECT_STYLE();
+    SELECT_ROW_STYLE();
     WindowDriver d;
     d.type("Edit12", QStringLiteral("104.78"));
     auto* field = d.get<QLineEdit>("Edit12");
@@ -119,9 +98,11 @@ class FieldTextTest : public QObject {
     }
   }
 
-  void disabledResultReadsOnItsFace_data() { AddStyles(); }
+  void disabledResultReadsOnItsFace_data() {
+    zl::testing::AddStyleRows({"windowsvista", "Fusion"});
+  }
   void disabledResultReadsOnItsFace() {
-    SELECT_STYLE();
+    SELECT_ROW_STYLE();
     WindowDriver d;
     d.type("Edit12", QStringLiteral("888"));
     d.click("CheckBox9");  // P = U * I disables R
@@ -130,13 +111,6 @@ class FieldTextTest : public QObject {
     QVERIFY(!r->isEnabled());
     const double contrast = StrongestContrast(FieldText(r));
     QVERIFY2(contrast >= zl::kLeastTextContrast, qPrintable(QString::number(contrast)));
-  }
-
- private:
-  static void AddStyles() {
-    QTest::addColumn<QString>("style");
-    for (const char* style : {"windowsvista", "Fusion"})
-      QTest::newRow(style) << QString::fromLatin1(style);
   }
 };
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextCursor>
@@ -77,7 +76,7 @@ class Walk {
   QStringList faults;
 
   // The controls of a page or group box, and those of its group boxes.
-  void Container(QWidget* parent) {
+  void container(QWidget* parent) {
     QList<QWidget*> controls;
     for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (w->isVisibleTo(parent)) controls << w;
@@ -86,35 +85,35 @@ class Walk {
     const QRect title = box ? GroupTitle(box) : QRect();
     for (int i = 0; i < controls.size(); ++i) {
       QWidget* w = controls[i];
-      if (!parent->rect().contains(w->geometry())) Fault(w, "sticks out of " + Describe(parent));
-      if (box && w->geometry().intersects(title)) Fault(w, "covers the title of " + Describe(box));
+      if (!parent->rect().contains(w->geometry())) fault(w, "sticks out of " + Describe(parent));
+      if (box && w->geometry().intersects(title)) fault(w, "covers the title of " + Describe(box));
       for (int j = i + 1; j < controls.size(); ++j) {
         if (w->geometry().intersects(controls[j]->geometry()) && !SharedBorder(w, controls[j]))
-          Fault(w, "overlaps " + Describe(controls[j]));
+          fault(w, "overlaps " + Describe(controls[j]));
       }
-      Control(w, controls);
-      if (qobject_cast<QGroupBox*>(w)) Container(w);
+      control(w, controls);
+      if (qobject_cast<QGroupBox*>(w)) container(w);
     }
   }
 
  private:
-  void Fault(const QWidget* w, const QString& what) { faults << Describe(w) + ": " + what; }
+  void fault(const QWidget* w, const QString& what) { faults << Describe(w) + ": " + what; }
 
   // `least` with a width of 0 asks only for the height.
-  void AtLeast(const QWidget* w, QSize least, const char* what) {
+  void atLeast(const QWidget* w, QSize least, const char* what) {
     if (w->width() < least.width() || w->height() < least.height())
-      Fault(w, QStringLiteral("smaller than its %1, %2x%3")
+      fault(w, QStringLiteral("smaller than its %1, %2x%3")
                    .arg(QLatin1String(what))
                    .arg(least.width())
                    .arg(least.height()));
   }
 
-  void Control(QWidget* w, const QList<QWidget*>& siblings) {
+  void control(QWidget* w, const QList<QWidget*>& siblings) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
-      AtLeast(w, label->sizeHint(), "caption");
-      OnTextLine(label, siblings);
+      atLeast(w, label->sizeHint(), "caption");
+      onTextLine(label, siblings);
     } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-      AtLeast(w, w->sizeHint(), "caption");
+      atLeast(w, w->sizeHint(), "caption");
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
       QStyleOptionButton option;
       option.initFrom(button);
@@ -124,25 +123,25 @@ class Walk {
       const QSize caption(w->fontMetrics().horizontalAdvance(button->text()),
                           w->fontMetrics().height());
       if (room.width() < caption.width() || room.height() < caption.height())
-        Fault(w, QStringLiteral("leaves its caption %1x%2").arg(room.width()).arg(room.height()));
-      AtLeast(w, QSize(0, w->sizeHint().height()), "style's height");
+        fault(w, QStringLiteral("leaves its caption %1x%2").arg(room.width()).arg(room.height()));
+      atLeast(w, QSize(0, w->sizeHint().height()), "style's height");
     } else if (qobject_cast<QGroupBox*>(w)) {
-      AtLeast(w, QSize(w->minimumSizeHint().width(), 0), "title");
+      atLeast(w, QSize(w->minimumSizeHint().width(), 0), "title");
     } else if (qobject_cast<QComboBox*>(w)) {
-      AtLeast(w, w->minimumSizeHint(), "style's minimum");
+      atLeast(w, w->minimumSizeHint(), "style's minimum");
     } else if (qobject_cast<QLineEdit*>(w)) {
-      AtLeast(w, QSize(0, w->minimumSizeHint().height()), "style's minimum");
+      atLeast(w, QSize(0, w->minimumSizeHint().height()), "style's minimum");
     } else if (qobject_cast<QPlainTextEdit*>(w)) {
       // The hours field stands for a one-line field.
       QLineEdit field;
       field.setFont(w->font());
-      AtLeast(w, QSize(0, field.minimumSizeHint().height()), "one-line field's minimum");
+      atLeast(w, QSize(0, field.minimumSizeHint().height()), "one-line field's minimum");
     }
   }
 
   // A caption or unit label sits on the text line of the field beside it:
   // the nearest on its line.
-  void OnTextLine(QLabel* label, const QList<QWidget*>& siblings) {
+  void onTextLine(QLabel* label, const QList<QWidget*>& siblings) {
     const int middle = label->geometry().center().y();
     QWidget* field = nullptr;
     int distance = 0;
@@ -155,12 +154,12 @@ class Walk {
         distance = apart;
       }
     }
-    if (!field) return Fault(label, "stands beside no field");
+    if (!field) return fault(label, "stands beside no field");
     // A line of text centres in its box; half a pixel of rounding either way.
     const double line = TextLine(field)->toRectF().center().y();
     const double caption = label->geometry().toRectF().center().y();
     if (std::abs(line - caption) > 1)
-      Fault(label, QStringLiteral("is centred at %1, the text of %2 at %3")
+      fault(label, QStringLiteral("is centred at %1, the text of %2 at %3")
                        .arg(caption)
                        .arg(field->objectName())
                        .arg(line));
@@ -203,33 +202,11 @@ QString Box(QRect r) {
 // The widget as it shows on its parent, once any animation of its state (a
 // style fading its focus frame in) has ended.
 QImage Settled(QWidget* w) {
-  const auto shown = [w] { return w->parentWidget()->grab(w->geometry()).toImage(); };
-  QImage before = shown();
-  for (int i = 0; i < 50; ++i) {
-    QTest::qWait(20);
-    QImage now = shown();
-    if (now == before) break;
-    before = now;
-  }
-  return before;
+  return zl::testing::Steady([w] { return w->parentWidget()->grab(w->geometry()).toImage(); });
 }
 
-// Whether the style is installed; it is then the application's.
-bool SelectStyle(const QString& style) {
-  if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) return false;
-  QApplication::setStyle(style);
-  return true;
-}
-
-#define SELECT_STYLE(style)                                                  \
-  if (!SelectStyle(style))                                                   \
-  QSKIP(qPrintable(style + QStringLiteral(" is not installed here (package " \
-                                          "adwaita-qt6)")))
-
-void AddStyles() {
-  QTest::addColumn<QString>("style");
-  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
-    QTest::newRow(style) << QString::fromLatin1(style);
+void AddLayoutStyles() {
+  zl::testing::AddStyleRows({"Fusion", "Windows", "Adwaita", "Adwaita-Dark"});
 }
 
 }  // namespace
@@ -238,21 +215,20 @@ class LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void everyPageHoldsItsControls_data() { AddStyles(); }
+  void everyPageHoldsItsControls_data() { AddLayoutStyles(); }
   void everyPageHoldsItsControls() {
-    QFETCH(QString, style);
-    SELECT_STYLE(style);
+    SELECT_ROW_STYLE();
     WindowDriver d;
     QCOMPARE(d.window().minimumSize(), d.window().maximumSize());
     auto* pages = d.get<QTabWidget>("PageControl1");
     Walk walk;
-    walk.Container(d.get("Panel1"));  // nothing shows through the pages
+    walk.container(d.get("Panel1"));  // nothing shows through the pages
     for (int i = 0; i < pages->count(); ++i) {
       pages->setCurrentIndex(i);
       QWidget* sheet = pages->widget(i);
       // Painting lays out the fields' text lines.
       sheet->grab();
-      walk.Container(sheet);
+      walk.container(sheet);
     }
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
   }
@@ -261,10 +237,9 @@ class LayoutTest : public QObject {
   // without the focus, the hours field looks the same: the field's background
   // up to the frame, all four frame lines, the focus frame, the text where a
   // field puts it.
-  void hoursFieldDrawsAsAValueField_data() { AddStyles(); }
+  void hoursFieldDrawsAsAValueField_data() { AddLayoutStyles(); }
   void hoursFieldDrawsAsAValueField() {
-    QFETCH(QString, style);
-    SELECT_STYLE(style);
+    SELECT_ROW_STYLE();
     WindowDriver d;
     auto* hours = d.get<QPlainTextEdit>("Memo1");
     d.showPageOf(hours);
@@ -284,9 +259,10 @@ class LayoutTest : public QObject {
     const QRect contents =
         field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
     const double dpr = field.devicePixelRatioF();
-    const QRect inside(QPoint(std::ceil(contents.left() * dpr), std::ceil(contents.top() * dpr)),
-                       QPoint(std::floor((contents.right() + 1) * dpr) - 1,
-                              std::floor((contents.bottom() + 1) * dpr) - 1));
+    const auto up = [dpr](int x) { return static_cast<int>(std::ceil(x * dpr)); };
+    const auto down = [dpr](int x) { return static_cast<int>(std::floor(x * dpr)); };
+    const QRect inside(QPoint(up(contents.left()), up(contents.top())),
+                       QPoint(down(contents.right() + 1) - 1, down(contents.bottom() + 1) - 1));
     QApplication::setCursorFlashTime(0);
 
     for (const bool focused : {false, true}) {

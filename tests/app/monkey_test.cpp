@@ -90,37 +90,37 @@ class Monkey {
   }
 
   // One user action, described for a failure message.
-  QString Act() {
-    switch (Pick(20)) {
+  QString act() {
+    switch (pick(20)) {
       case 0:
       case 1:
       case 2:
       case 3:
       case 4:
       case 5:
-        return Type();
+        return type();
       case 6:
       case 7:
-        return Paste();
+        return paste();
       case 8:
       case 9:
       case 10:
       case 11:
       case 12:
-        return Click();
+        return click();
       case 13:
       case 14:
-        return ChooseDecimals();
+        return chooseDecimals();
       case 15:
-        pages_->setCurrentIndex(Pick(pages_->count()));
+        pages_->setCurrentIndex(pick(pages_->count()));
         return QStringLiteral("tab %1").arg(pages_->currentIndex());
       case 16:
       case 17:
       case 18:
-        return Key();
+        return key();
       default:
-        if (Pick(2) == 0) return Save();
-        if (Pick(10) == 0) {
+        if (pick(2) == 0) return save();
+        if (pick(10) == 0) {
           stayOnTop_->trigger();
           // The window is shown anew. The offscreen platform keeps it as its focus
           // window yet never tells the application, so nothing could take the focus
@@ -128,17 +128,17 @@ class Monkey {
           if (!d_.window().isActiveWindow()) QApplication::setActiveWindow(&d_.window());
           return QStringLiteral("stay on top");
         }
-        return Key();
+        return key();
     }
   }
 
   // What is wrong with the window after an action; empty when it is whole.
-  QString Problem() {
+  QString problem() {
     if (!d_.window().isVisible()) return QStringLiteral("the window is gone");
-    if (const QString report = ReportProblem(); !report.isEmpty()) return report;
+    if (QString report = reportProblem(); !report.isEmpty()) return report;
     for (QWidget* field : fields_) {
-      const QString text = Text(field);
-      const int limit = std::max(TypingLimit(field), kLongestWrittenText);
+      const QString text = d_.text(field->objectName());
+      const int limit = std::max(typingLimit(field), kLongestWrittenText);
       if (text.size() > limit)
         return QStringLiteral("%1 holds %2 characters: %3")
             .arg(field->objectName())
@@ -154,10 +154,10 @@ class Monkey {
     }
     // Exactly one Ohm's law mode, one box of each mode pair, one radio button per group.
     int modes = 0;
-    for (const zl::OhmMode& mode : zl::kOhmPage.modes) modes += Checked(mode.box);
+    for (const zl::OhmMode& mode : zl::kOhmPage.modes) modes += checked(mode.box);
     if (modes != 1) return QStringLiteral("%1 Ohm's law modes are checked").arg(modes);
     for (const zl::CombinationPage* page : zl::kCombinationPages) {
-      if (Checked(page->additiveBox) == Checked(page->reciprocalBox))
+      if (checked(page->additiveBox) == checked(page->reciprocalBox))
         return QString::fromUtf8(page->sheet.data()) + " has not exactly one rule";
     }
     for (QWidget* group : d_.window().findChildren<QWidget*>()) {
@@ -170,24 +170,19 @@ class Monkey {
   }
 
  private:
-  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-  bool Checked(std::string_view name) const {
-    return d_.get<QAbstractButton>(std::string(name).c_str())->isChecked();
+  int pick(qsizetype n) {
+    return std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(random_);
   }
 
-  static QString Text(QWidget* field) {
-    if (auto* hours = qobject_cast<QPlainTextEdit*>(field)) return hours->toPlainText();
-    return qobject_cast<QLineEdit*>(field)->text();
-  }
+  bool checked(std::string_view name) const { return d_.get<QAbstractButton>(name)->isChecked(); }
 
-  static int TypingLimit(QWidget* field) {
+  static int typingLimit(QWidget* field) {
     return qobject_cast<zl::ValueInput*>(field)->typingLimit();
   }
 
   // Digits, signs, points, exponents, separators, letters, Cyrillic, spaces,
   // huge and tiny exponents, and texts longer than any limit.
-  QString RandomText() {
+  QString randomText() {
     static const QStringList kSpecial = {"",
                                          "   ",
                                          "-",
@@ -209,32 +204,32 @@ class Monkey {
                                          "99999999999999999999999999999"};
     static const QString kAlphabet =
         QString::fromUtf8("0123456789012345678901234567890123456789+-.eE ,xZАбвЁё");
-    if (Pick(5) == 0) return kSpecial[Pick(kSpecial.size())];
-    const int length = Pick(8) == 0 ? 25 + Pick(50) : 1 + Pick(12);
+    if (pick(5) == 0) return kSpecial[pick(kSpecial.size())];
+    const int length = pick(8) == 0 ? 25 + pick(50) : 1 + pick(12);
     QString text;
-    for (int i = 0; i < length; ++i) text += kAlphabet[Pick(kAlphabet.size())];
+    for (int i = 0; i < length; ++i) text += kAlphabet[pick(kAlphabet.size())];
     return text;
   }
 
-  QWidget* FieldOnItsPage() {
-    QWidget* field = fields_[Pick(fields_.size())];
+  QWidget* fieldOnItsPage() {
+    QWidget* field = fields_[pick(fields_.size())];
     d_.showPageOf(field);
     return field;
   }
 
-  QString Type() {
-    QWidget* field = FieldOnItsPage();
-    const QString text = RandomText();
+  QString type() {
+    QWidget* field = fieldOnItsPage();
+    const QString text = randomText();
     QTest::mouseClick(field, Qt::LeftButton);
-    if (Pick(3) != 0) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (pick(3) != 0) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     TypeKeys(field, text);
     return QStringLiteral("type \"%1\" into %2").arg(text, field->objectName());
   }
 
-  QString Paste() {
-    QWidget* field = FieldOnItsPage();
-    QString text = RandomText();
-    if (Pick(4) == 0) text.insert(Pick(text.size() + 1), QStringLiteral("\r\n"));
+  QString paste() {
+    QWidget* field = fieldOnItsPage();
+    QString text = randomText();
+    if (pick(4) == 0) text.insert(pick(text.size() + 1), QStringLiteral("\r\n"));
     QApplication::clipboard()->setText(text);
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -242,26 +237,26 @@ class Monkey {
     return QStringLiteral("paste \"%1\" into %2").arg(text, field->objectName());
   }
 
-  QString Click() {
-    QAbstractButton* button = buttons_[Pick(buttons_.size())];
+  QString click() {
+    QAbstractButton* button = buttons_[pick(buttons_.size())];
     d_.click(button->objectName());
     return QStringLiteral("click %1").arg(button->objectName());
   }
 
-  QString ChooseDecimals() {
-    QComboBox* selector = selectors_[Pick(selectors_.size())];
+  QString chooseDecimals() {
+    QComboBox* selector = selectors_[pick(selectors_.size())];
     d_.showPageOf(selector);
-    if (Pick(2) == 0) {
-      selector->setCurrentIndex(Pick(selector->count()));
+    if (pick(2) == 0) {
+      selector->setCurrentIndex(pick(selector->count()));
     } else {
       QTest::mouseClick(selector->lineEdit(), Qt::LeftButton);
       QTest::keyClick(selector->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(selector->lineEdit(), QString(QStringLiteral("0367x ").at(Pick(6))));
+      QTest::keyClicks(selector->lineEdit(), QString(QStringLiteral("0367x ").at(pick(6))));
     }
     return QStringLiteral("decimals %1 in %2").arg(selector->currentText(), selector->objectName());
   }
 
-  QString Save() {
+  QString save() {
     QFile::remove(scratch_.filePath(kReportName));
     save_->trigger();
     savedFrom_ = pages_->currentIndex();
@@ -271,13 +266,14 @@ class Monkey {
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     for (QWidget* field : fields_) {
       if (pages_->currentWidget()->isAncestorOf(field))
-        expectedLines_ += static_cast<int>(Text(field).split(lineBreak).size()) - 1;
+        expectedLines_ +=
+            static_cast<int>(d_.text(field->objectName()).split(lineBreak).size()) - 1;
     }
     return QStringLiteral("save the report of page %1").arg(savedFrom_);
   }
 
   // A report just saved has every line of its page, each ending in CR LF.
-  QString ReportProblem() {
+  QString reportProblem() {
     if (std::exchange(savedFrom_, -1) < 0) return {};
     const int expectedLines = expectedLines_;
     QFile file(scratch_.filePath(kReportName));
@@ -301,13 +297,13 @@ class Monkey {
     return {};
   }
 
-  QString Key() {
+  QString key() {
     static const Qt::Key kKeys[] = {
         Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,     Qt::Key_Return, Qt::Key_Enter,
         Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_End};
     QWidget* focus = QApplication::focusWidget();
     if (!focus) focus = &d_.window();
-    const Qt::Key key = kKeys[Pick(std::size(kKeys))];
+    const Qt::Key key = kKeys[pick(std::size(kKeys))];
     QTest::keyClick(focus, key);
     return QStringLiteral("key %1 on %2").arg(int(key)).arg(focus->objectName());
   }
@@ -339,9 +335,9 @@ class MonkeyTest : public QObject {
     WindowDriver d;
     Monkey monkey(d, seed);
     for (int i = 0; i < actions; ++i) {
-      const QString action = monkey.Act();
+      const QString action = monkey.act();
       if (trace) qInfo("%d: %s", i, qPrintable(action));
-      const QString problem = monkey.Problem();
+      const QString problem = monkey.problem();
       if (!problem.isEmpty()) {
         QFAIL(qPrintable(
             QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, problem)));

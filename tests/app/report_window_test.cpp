@@ -101,7 +101,7 @@ class ReportWindowTest : public QObject {
     QFETCH(QString, lastLine);
     WindowDriver d;
     QTemporaryDir dir;
-    const QString path = dir.filePath(kProposed);
+    QString path = dir.filePath(kProposed);
     d.window().setSaveFileAsker([&](const QString&) { return path; });
     d.get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
     SaveFromMenu(d);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <algorithm>
 
@@ -108,6 +109,28 @@ void WindowDriver::click(QAnyStringView control) {
     at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
   }
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QImage Steady(const std::function<QImage()>& draw) {
+  QImage before = draw();
+  for (int i = 0; i < 50; ++i) {
+    QTest::qWait(20);
+    QImage now = draw();
+    if (now == before) break;
+    before = std::move(now);
+  }
+  return before;
+}
+
+void AddStyleRows(std::initializer_list<const char*> styles) {
+  QTest::addColumn<QString>("style");
+  for (const char* style : styles) QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+bool SelectStyle(const QString& style) {
+  if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) return false;
+  QApplication::setStyle(style);
+  return true;
 }
 
 }  // namespace zl::testing

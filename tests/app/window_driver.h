@@ -6,11 +6,14 @@
 
 #include <QAnyStringView>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "app/pages_dlg.h"
@@ -59,5 +62,22 @@ class WindowDriver {
   std::unique_ptr<TPagesDlg> window_;
   QStringList errors_;
 };
+
+// What `draw` shows once it shows the same twice in a row: the events of the
+// last keys are through and a style's animation (a focus frame fading in) has
+// ended. Gives up after a second.
+QImage Steady(const std::function<QImage()>& draw);
+
+// A "style" column with one row for each of `styles`; SELECT_ROW_STYLE()
+// in the test makes the row's style the application's.
+void AddStyleRows(std::initializer_list<const char*> styles);
+// Whether this machine has the style (Adwaita comes with adwaita-qt6, the
+// native Windows styles only on Windows); it is then the application's.
+bool SelectStyle(const QString& style);
+
+#define SELECT_ROW_STYLE()              \
+  QFETCH(QString, style);               \
+  if (!zl::testing::SelectStyle(style)) \
+  QSKIP(qPrintable(style + QStringLiteral(" is not a style of this machine")))
 
 }  // namespace zl::testing

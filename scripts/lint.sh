@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks that need no test run: every file carries its licence (reuse
 # lint), every tracked C++ file is formatted as .clang-format says, and
-# clang-tidy finds nothing (.clang-tidy: bugprone-*, performance-* and the
+# clang-tidy finds nothing (scripts/tidy.py, .clang-tidy: bugprone-*, performance-* and the
 # naming rules of CONTRIBUTING.md) in src/ and tests/, compiled as the default
 # preset compiles them.
 set -euo pipefail
@@ -19,7 +19,7 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 echo "$(git ls-files '*.cpp' '*.h' | wc -l) files formatted"
 
 echo "== clang-tidy"
-cmake --preset default >/dev/null # the compile database
-run-clang-tidy -p build -j "$(nproc)" -quiet "^$PWD/(src|tests)/" >build/clang-tidy.log 2>&1 ||
-  { cat build/clang-tidy.log >&2; exit 1; }
-echo "no findings"
+# The compile database, and the files moc generates, which the tests include.
+cmake --preset default >/dev/null
+ninja -C build -t targets all | sed -n 's/^\([^:/]*_autogen\): phony$/\1/p' | xargs ninja -C build >/dev/null
+scripts/tidy.py build

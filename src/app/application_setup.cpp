@@ -19,10 +19,6 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts) {
 }
 
 void KeepNoSettings() {
-  // On Windows the native format is the registry, which no path redirects; a
-  // QSettings made without a format (as the save dialog makes its own) takes
-  // the default one, so that becomes a file format on every system.
-  QSettings::setDefaultFormat(QSettings::IniFormat);
   for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, QProcess::nullDevice());
 }

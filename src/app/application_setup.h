@@ -19,9 +19,9 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
 // history, last folder and view in Qt's shared user settings ("QtProject")
 // and reads them back next time. Every user setting of the process goes where
 // none can be written or read: under the null device, which is no folder.
-// Settings made without a format take a file format there, also on Windows,
-// where the native format would be the registry. Call it once, before anything
-// makes a QSettings.
+// Call it once, before anything makes a QSettings. (On Windows Qt's settings
+// are the registry, which no path redirects: there the program does without
+// Qt's save dialog, save_dialog_windows.cpp.)
 void KeepNoSettings();
 
 // Wayland lets no ordinary program keep its window above the others or place

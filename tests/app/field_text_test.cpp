@@ -89,6 +89,8 @@ class FieldTextTest : public QObject {
       if (!focused) QTest::keyClick(field, Qt::Key_Tab);
       QCOMPARE(field->hasFocus(), focused);
       const int fieldDarkest = Darkest(FieldText(field));
+      qInfo("%s, focused %d: darkest grey of the field's text %d, of its label %d",
+            qPrintable(style), focused, fieldDarkest, labelDarkest);
       QVERIFY2(fieldDarkest <= darkEnough,
                qPrintable(QStringLiteral("focused %1: the field's darkest grey is %2, its "
                                          "label's %3")
@@ -110,6 +112,7 @@ class FieldTextTest : public QObject {
     auto* r = d.get<QLineEdit>("Edit14");
     QVERIFY(!r->isEnabled());
     const double contrast = StrongestContrast(FieldText(r));
+    qInfo("%s: a disabled field's result at %.1f:1 on its face", qPrintable(style), contrast);
     QVERIFY2(contrast >= zl::kLeastTextContrast, qPrintable(QString::number(contrast)));
   }
 };

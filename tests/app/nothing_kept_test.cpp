@@ -37,6 +37,7 @@ class NothingKeptTest : public QObject {
 
  private slots:
   void savingLeavesNothingButTheReport() {
+    SKIP_WITHOUT_QT_SAVE_DIALOG();
     QVERIFY(EverythingAtHome().isEmpty());
     WindowDriver d;
     d.type("Edit12", QStringLiteral("12"));

@@ -252,6 +252,7 @@ class ReportWindowTest : public QObject {
   // then cancelled. It opens in the working folder, made a temporary one so
   // that a fault writes nowhere else.
   void realDialogProposesTheNameAndReplacesWithoutAsking() {
+    SKIP_WITHOUT_QT_SAVE_DIALOG();
     WindowDriver d;
     QTemporaryDir dir;
     const QString workingFolder = QDir::currentPath();

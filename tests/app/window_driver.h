@@ -75,6 +75,14 @@ void AddStyleRows(std::initializer_list<const char*> styles);
 // native Windows styles only on Windows); it is then the application's.
 bool SelectStyle(const QString& style);
 
+// Qt's save dialog, where the program shows it: Windows shows the system's own
+// (scripts/windows.sh saves through it with keys and checks the registry).
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_QT_SAVE_DIALOG() QSKIP("Windows shows its own save dialog, not Qt's")
+#else
+#define SKIP_WITHOUT_QT_SAVE_DIALOG()
+#endif
+
 #define SELECT_ROW_STYLE()              \
   QFETCH(QString, style);               \
   if (!zl::testing::SelectStyle(style)) \

@@ -172,8 +172,7 @@ drive_program() {
   type_keys() { xdotool type --delay 60 "$1" && sleep 0.4; }
   shot() {
     [ -n "$shots" ] || return 0
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/$1.png"
+    import -window "$win" "$shots/$1.png" # the window's own area, as the X server shows it
   }
   save_report() {
     keys F10 Return # F10 opens "Файл" with its first command selected

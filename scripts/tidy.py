@@ -8,9 +8,9 @@ Usage: scripts/tidy.py BUILD_DIR
 A file that passed once is not checked again while what clang-tidy would read
 stays the same: the file and everything it includes (as the last build found
 them, else as the preprocessor finds them now), its compile command, the
-.clang-tidy files and clang-tidy's version. The
-checkout's own path is left out of that, so a fresh clone of the same tree
-passes from the cache (ZENTROLAB_TIDY_CACHE, else ~/.cache/zentrolab/clang-tidy).
+.clang-tidy files and clang-tidy's version. The checkout's own path is left out
+of that, so a fresh clone of the same tree passes from the cache
+(ZENTROLAB_TIDY_CACHE, else ~/.cache/zentrolab/clang-tidy).
 Prints the findings of the files that fail, and fails with them.
 """
 import concurrent.futures

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
 
+#include <QAccessible>
 #include <QProcess>
 #include <QSettings>
 
 #include "app/font_config_loader.h"
+#include "app/precision_selector.h"
 #include "app/qt_translation.h"
+#include "app/screen_reader.h"
+#include "app/value_input_interface.h"
 
 namespace zl {
 
@@ -15,12 +19,19 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrolab.Zentrolab"));
   InstallQtRussian(app);
   KeepNoSettings();
+  InstallAccessibility();
   fonts.wait();
 }
 
 void KeepNoSettings() {
   for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, QProcess::nullDevice());
+}
+
+void InstallAccessibility() {
+  QAccessible::installFactory(ValueInputInterface);
+  QAccessible::installFactory(PrecisionSelectorInterface);
+  ListenForScreenReaders();
 }
 
 void PreferX11UnderWayland() {

@@ -9,10 +9,10 @@ namespace zl {
 
 class FontConfigLoader;
 
-// The desktop file name, Qt's Russian texts, and no settings kept between runs
-// (KeepNoSettings). Returns once `fonts` (started before the application) has
-// read the font configuration: the window, and with it the first text, comes
-// next.
+// The desktop file name, Qt's Russian texts, no settings kept between runs
+// (KeepNoSettings) and what assistive tools are given (InstallAccessibility). Returns once `fonts`
+// (started before the application) has read the font configuration: the window, and with it the
+// first text, comes next.
 void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
 
 // The program keeps nothing between runs, but Qt's own save dialog keeps its
@@ -23,6 +23,12 @@ void PrepareApplication(QApplication& app, FontConfigLoader& fonts);
 // are the registry, which no path redirects: there the program does without
 // Qt's save dialog, save_dialog_windows.cpp.)
 void KeepNoSettings();
+
+// The accessibility interfaces of the program's own controls (the value
+// fields, the hours field, the precision selectors) and the screen reader's
+// descriptions of the fields. Call it before the window is made; again, it
+// changes nothing.
+void InstallAccessibility();
 
 // Wayland lets no ordinary program keep its window above the others or place
 // it on the screen; an X client can, also through XWayland. So where both are

@@ -10,11 +10,8 @@
 #include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <algorithm>
-#include <utility>
 
 #include "app/keypad_point.h"
-#include "app/typeable_text.h"
-#include "app/typing_limit.h"
 
 namespace zl {
 namespace {
@@ -23,25 +20,14 @@ namespace {
 // side: QLineEdit's private horizontal margin, 2 pixels since Qt 4, which no
 // public API tells. The layout tests draw this field beside a real line edit
 // under every style and compare them pixel by pixel: they fail if Qt changes it.
-constexpr int QLineEditPrivateHorizontalMargin() { return 2; }
+constexpr int kLineEditPrivateHorizontalMargin = 2;
 // Right of right-aligned text besides: room for the cursor.
 constexpr int kCursorRoom = 2;
-
-// How many characters two texts share at their start and, after those, at
-// their end.
-std::pair<int, int> DifferingSpan(const QString& a, const QString& b) {
-  const int shorter = static_cast<int>(std::min(a.size(), b.size()));
-  int first = 0;
-  while (first < shorter && a[first] == b[first]) ++first;
-  int last = 0;
-  while (last < shorter - first && a[a.size() - 1 - last] == b[b.size() - 1 - last]) ++last;
-  return {first, last};
-}
 
 }  // namespace
 
 HoursField::HoursField(const QString& name, int typingLimit, QWidget* parent)
-    : QPlainTextEdit(parent), typingLimit_(typingLimit) {
+    : QPlainTextEdit(parent), ValueInput(*this, typingLimit) {
   setObjectName(name);
   setLineWrapMode(NoWrap);
   setWordWrapMode(QTextOption::NoWrap);
@@ -58,30 +44,56 @@ HoursField::HoursField(const QString& name, int typingLimit, QWidget* parent)
   option.setAlignment(Qt::AlignRight);
   option.setWrapMode(QTextOption::NoWrap);
   document()->setDefaultTextOption(option);
-  // Where an edit ends: the cursor of the widget stays where it was when an
-  // assistive tool inserts text through a cursor of its own.
-  connect(document(), &QTextDocument::contentsChange, this,
-          [this](int position, int, int added) { editEnd_ = position + added; });
+  // What the last edit put where: the cursor of the widget stays where it
+  // was when an assistive tool edits through a cursor of its own.
+  connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+    editStart_ = position;
+    editAdded_ = added;
+  });
   connect(this, &QPlainTextEdit::textChanged, this, &HoursField::onTextChanged);
 }
 
-void HoursField::setProgramText(const QString& text) {
-  // setPlainText announces every call, changed or not, and resets the cursor.
-  if (toPlainText() != text) {
-    const QSignalBlocker blocker(this);
-    const int userCursor = textCursor().position();
-    setPlainText(text);  // puts the cursor at the start
-    if (hasFocus()) {
-      QTextCursor cursor = textCursor();
-      cursor.setPosition(std::min(userCursor, static_cast<int>(toPlainText().size())));
-      setTextCursor(cursor);
-    }
-  }
-  lastText_ = toPlainText();
+void HoursField::writeProgramText(const QString& text) {
+  setPlainText(text);  // announces every call, changed or not: called on a change only
 }
 
-void HoursField::connectUserEdits(QObject* context, std::function<void()> handler) {
-  connect(this, &HoursField::userEdited, context, std::move(handler));
+void HoursField::setInputCursor(int position) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(position);
+  setTextCursor(cursor);
+}
+
+std::pair<int, int> HoursField::inputSelection() const {
+  const QTextCursor cursor = textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+void HoursField::selectInput(int start, int end) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+QRect HoursField::characterRect(int offset) const {
+  if (offset < 0 || offset >= toPlainText().size()) return {};
+  QTextCursor cursor(document());
+  cursor.setPosition(offset);
+  const QRect at = cursorRect(cursor);
+  const int width = fontMetrics().horizontalAdvance(toPlainText().at(offset));
+  return {viewport()->mapToParent(at.topLeft()), QSize(width, at.height())};
+}
+
+int HoursField::offsetAt(QPoint point) {
+  return cursorForPosition(viewport()->mapFromParent(point)).position();
+}
+
+// One edit block: one step of the undo history and one change of the text.
+void HoursField::replaceText(int from, int to, const QString& text) {
+  QTextCursor cursor(document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
 }
 
 void HoursField::keyPressEvent(QKeyEvent* event) {
@@ -138,7 +150,7 @@ void HoursField::placeText() {
   // so that a line a little taller than the font's height never scrolls.
   const int margin = static_cast<int>(document()->documentMargin());
   const int top = text.top() + (text.height() - fontMetrics().height() + 1) / 2 - margin;
-  const int side = QLineEditPrivateHorizontalMargin() - margin;
+  const int side = kLineEditPrivateHorizontalMargin - margin;
   setViewportMargins(text.left() + side, top, width() - 1 - text.right() + side + kCursorRoom,
                      height() - 1 - text.bottom());
 }
@@ -158,29 +170,35 @@ void HoursField::changeEvent(QEvent* event) {
 }
 
 // Program writes block the signal, so every change seen here is the user's:
-// typed, pasted, dropped, undone or made by an assistive tool. Line breaks and
-// other characters no key types are dropped, and so are the characters
-// inserted last that pass the typing limit.
+// typed, pasted, dropped, undone or made by an assistive tool. Of the
+// characters it inserted, typedText keeps what typing would (line breaks
+// and other characters no key types go), and the edit is made so, as part of
+// the same step of the undo history; an edit none of whose characters fit is
+// taken back. Undo and redo give back texts the field held: kept whole.
 void HoursField::onTextChanged() {
   const QString edited = toPlainText();
-  QString text = edited;
-  int end = std::clamp(editEnd_, 0, static_cast<int>(text.size()));
-  DropUntypeable(text, end);
-  const int allowed = std::max(typingLimit_, static_cast<int>(lastText_.size()));
-  const int from = FirstExcessCharacter(static_cast<int>(text.size()), end, allowed);
-  text.remove(from, end - from);
-  if (text != edited) {
-    // One edit of the part that differs; the widget's cursor moves with it.
-    const QSignalBlocker blocker(this);
-    const auto [first, last] = DifferingSpan(edited, text);
-    QTextCursor cursor(document());
-    cursor.setPosition(first);
-    cursor.setPosition(static_cast<int>(edited.size()) - last, QTextCursor::KeepAnchor);
-    cursor.insertText(text.mid(first, text.size() - last - first));
+  if (!document()->isRedoAvailable()) {
+    const int start = std::clamp(editStart_, 0, static_cast<int>(edited.size()));
+    const int added = std::clamp(editAdded_, 0, static_cast<int>(edited.size()) - start);
+    const int kept = static_cast<int>(edited.size()) - added;
+    const QString inserted = edited.mid(start, added);
+    QString typed = TypedText(inserted, kept, typingLimit());
+    // Taken back: what the edit replaced, from the text before it.
+    if (typed.isEmpty() && !inserted.isEmpty())
+      typed = lastText().mid(start, lastText().size() - kept);
+    if (typed != inserted) {
+      // The widget's cursor, at the end of the inserted characters, stays at
+      // the end of those kept.
+      const QSignalBlocker blocker(this);
+      QTextCursor cursor(document());
+      cursor.joinPreviousEditBlock();
+      cursor.setPosition(start);
+      cursor.setPosition(start + added, QTextCursor::KeepAnchor);
+      cursor.insertText(typed);
+      cursor.endEditBlock();
+    }
   }
-  if (text == lastText_) return;
-  lastText_ = text;
-  emit userEdited();
+  textChangedByUser();
 }
 
 }  // namespace zl

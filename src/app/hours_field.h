@@ -23,14 +23,13 @@ class HoursField : public QPlainTextEdit, public ValueInput {
  public:
   HoursField(const QString& name, int typingLimit, QWidget* parent);
 
-  int typingLimit() const override { return typingLimit_; }
-  // A text equal to the present one is not set again.
-  void setProgramText(const QString& text) override;
-  void connectUserEdits(QObject* context, std::function<void()> handler) override;
-
- signals:
-  // The user changed the text: emitted only when it really differs.
-  void userEdited();
+  QString inputText() const override { return toPlainText(); }
+  int inputCursor() const override { return textCursor().position(); }
+  void setInputCursor(int position) override;
+  std::pair<int, int> inputSelection() const override;
+  void selectInput(int start, int end) override;
+  QRect characterRect(int offset) const override;
+  int offsetAt(QPoint point) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -39,15 +38,17 @@ class HoursField : public QPlainTextEdit, public ValueInput {
   void changeEvent(QEvent* event) override;
 
  private:
+  void writeProgramText(const QString& text) override;
+  void replaceText(int from, int to, const QString& text) override;
   QStyleOptionFrame panelOption() const;
   QMargins textInsets();
   void placeText();
   void onTextChanged();
 
-  int typingLimit_;
-  QString lastText_;
   std::optional<QMargins> textInsets_;  // measured once per style
-  int editEnd_ = 0;                     // where the last change of the text ended
+  // The last change of the document: where it starts and how many characters it put there.
+  int editStart_ = 0;
+  int editAdded_ = 0;
 };
 
 }  // namespace zl

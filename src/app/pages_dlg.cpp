@@ -77,7 +77,9 @@ void TPagesDlg::buildPages() {
     // makes the page control larger, never the pages' controls smaller.
     const QPoint farthest = sheet->childrenRect().bottomRight();
     sheet->setMinimumSize(farthest.x() + 1, farthest.y() + 1);
-    pages_->addTab(sheet, ToQString(table[i].tabCaption));
+    // A screen reader names the page by it when the focus enters.
+    sheet->setAccessibleName(ToQString(table[i].tabCaption));
+    pages_->addTab(sheet, sheet->accessibleName());
   }
   pages_->setCurrentIndex(0);
 
@@ -105,7 +107,8 @@ QWidget* TPagesDlg::buildPanel(LayoutScale scale) {
   return panel;
 }
 
-// The pages' logic on the controls built, and the controls' user events on it.
+// Only once every control is built: the names the logic binds to are
+// looked up among them.
 void TPagesDlg::bindPages() {
   widgets_.index(this);
   for (const PageEntry& page : PageTable()) page.bind(form_);
@@ -154,25 +157,15 @@ void TPagesDlg::connectControls() {
     auto* input = qobject_cast<ValueInput*>(control);
     if (!input) continue;
     const std::string name = control->objectName().toStdString();
-    input->connectUserEdits(this, [this, control, name] {
-      runUserEvent(*control, [this, &name] { form_.UserChanged(name); });
-    });
+    input->connectUserEdits(
+        this, [this, name] { runGuarded([this, &name] { form_.UserChanged(name); }); });
   }
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     const std::string name = button->objectName().toStdString();
     if (!form_.HasClickHandler(name)) continue;
-    ConnectUserClicks(*button, this, [this, button, name] {
-      runUserEvent(*button, [this, &name] { form_.UserClicked(name); });
-    });
+    ConnectUserClicks(*button, this,
+                      [this, name] { runGuarded([this, &name] { form_.UserClicked(name); }); });
   }
-}
-
-// The control the user changed holds the focus while its handler runs, as
-// after typing into it or clicking it: the page logic asks which button has
-// it. An assistive tool's action or text would leave the focus where it was.
-void TPagesDlg::runUserEvent(QWidget& control, const std::function<void()>& handler) {
-  if (!control.hasFocus()) control.setFocus(Qt::OtherFocusReason);
-  runGuarded(handler);
 }
 
 void TPagesDlg::runGuarded(const std::function<void()>& handler) {

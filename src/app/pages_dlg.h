@@ -51,7 +51,6 @@ class TPagesDlg : public QMainWindow {
   void connectControls();
   // Runs one user event; an error ends it and is reported, the program goes on.
   void runGuarded(const std::function<void()>& handler);
-  void runUserEvent(QWidget& control, const std::function<void()>& handler);
 
   NamedWidgets widgets_;
   Form form_{widgets_};

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "fields/format.h"
+
 namespace zl {
 namespace {
 
@@ -45,14 +47,6 @@ class SelectorInterface : public QAccessibleWidget {
   QComboBox* selector() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* SelectorFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(PrecisionSelector::staticMetaObject.className())) {
-    if (auto* selector = qobject_cast<PrecisionSelector*>(object))
-      return new SelectorInterface(selector);
-  }
-  return nullptr;
-}
-
 // Gives the text field inside an editable `selector` the selector's name, so
 // that it is not announced nameless.
 void NameSelectorText(QComboBox& selector) {
@@ -63,17 +57,19 @@ void NameSelectorText(QComboBox& selector) {
 
 }  // namespace
 
+QAccessibleInterface* PrecisionSelectorInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String(PrecisionSelector::staticMetaObject.className())) {
+    if (auto* selector = qobject_cast<PrecisionSelector*>(object))
+      return new SelectorInterface(selector);
+  }
+  return nullptr;
+}
+
 PrecisionSelector::PrecisionSelector(const QString& text, QWidget* parent) : QComboBox(parent) {
-  // Before any selector is asked for its accessibility interface.
-  static const bool named = [] {
-    QAccessible::installFactory(SelectorFactory);
-    return true;
-  }();
-  (void)named;
   // One insertion of all the places: the list model takes them in one go.
   static const QStringList places = [] {
     QStringList list;
-    for (int i = 0; i <= 6; ++i) list << QString::number(i);
+    for (int i = 0; i <= kMaxSelectorDecimals; ++i) list << QString::number(i);
     return list;
   }();
   addItems(places);

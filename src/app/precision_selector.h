@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A precision selector: an editable drop-down of "0" to "6" that takes one
+// A precision selector: an editable drop-down of "0" to the most decimals
+// (kMaxSelectorDecimals) that takes one
 // typed character. The accessibility tree shows it as a combo box named by its
 // caption label, with its text as its value: Qt would name an editable
 // drop-down by its value on Linux ("3" for each of three selectors).
 #pragma once
 
 #include <QComboBox>
+
+class QAccessibleInterface;
 
 namespace zl {
 
@@ -26,5 +29,9 @@ class PrecisionSelector : public QComboBox {
   // next replaces it (the typing limit would drop it otherwise).
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The selectors' accessibility interfaces, for QAccessible::installFactory
+// (the application's set-up installs it).
+QAccessibleInterface* PrecisionSelectorInterface(const QString& className, QObject* object);
 
 }  // namespace zl

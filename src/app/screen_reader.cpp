@@ -27,8 +27,6 @@ void Describe(const QLabel& unit) {
 // does. Fields made before that are described when it starts listening.
 class UnitListener : public QAccessible::ActivationObserver {
  public:
-  UnitListener() { QAccessible::installActivationObserver(this); }
-
   bool listening() const { return listening_ || QAccessible::isActive(); }
 
   void accessibilityActiveChanged(bool active) override {
@@ -43,20 +41,19 @@ class UnitListener : public QAccessible::ActivationObserver {
   bool listening_ = false;
 };
 
-UnitListener& Listener() {
-  static UnitListener listener;
-  return listener;
-}
+UnitListener listener;
 
 }  // namespace
 
+void ListenForScreenReaders() { QAccessible::installActivationObserver(&listener); }
+
 void AnnounceUnit(QLabel& unit, QWidget& field) {
   unit.setProperty(kUnitOf, QVariant::fromValue(QPointer<QWidget>(&field)));
-  if (Listener().listening()) Describe(unit);
+  if (listener.listening()) Describe(unit);
 }
 
 void LabelTextChanged(QLabel& label) {
-  if (Listener().listening()) Describe(label);
+  if (listener.listening()) Describe(label);
 }
 
 }  // namespace zl

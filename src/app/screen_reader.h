@@ -9,6 +9,10 @@ class QWidget;
 
 namespace zl {
 
+// Lets the descriptions below wait until a screen reader listens
+// (QAccessible's activation). Part of the application's set-up.
+void ListenForScreenReaders();
+
 // Makes `unit`, the unit label beside `field`, part of what is announced of
 // the field: its accessible description gives the unit, then the hint, from
 // the moment a screen reader listens (QAccessible's activation).

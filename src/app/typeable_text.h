@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QChar>
-#include <QString>
 
 namespace zl {
 
@@ -18,16 +17,6 @@ inline bool IsTypeable(QChar c) {
       return false;
     default:
       return true;
-  }
-}
-
-// Removes the characters no key types from `text`; `cursor` keeps its place
-// among those that stay.
-inline void DropUntypeable(QString& text, int& cursor) {
-  for (int i = static_cast<int>(text.size()) - 1; i >= 0; --i) {
-    if (IsTypeable(text[i])) continue;
-    text.remove(i, 1);
-    if (i < cursor) --cursor;
   }
 }
 

@@ -17,23 +17,27 @@ class ValueField : public QLineEdit, public ValueInput {
   // Starts with `text`, written as the program's, without a text change of its own.
   ValueField(const QString& name, const QString& text, int typingLimit, QWidget* parent);
 
-  int typingLimit() const override { return typingLimit_; }
-  void setProgramText(const QString& text) override;
-  void connectUserEdits(QObject* context, std::function<void()> handler) override;
-
- signals:
-  // The user changed the text: emitted only when it really differs.
-  void userEdited();
+  QString inputText() const override { return text(); }
+  int inputCursor() const override { return cursorPosition(); }
+  void setInputCursor(int position) override { setCursorPosition(position); }
+  std::pair<int, int> inputSelection() const override;
+  void selectInput(int start, int end) override;
+  QRect characterRect(int offset) const override;
+  int offsetAt(QPoint point) override { return cursorPositionAt(point); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class TypingLimitValidator;
-  int typingLimit_;
-  int acceptedLength_ = 0;  // length of the text as it stood before the edit
-  bool programWrite_ = false;
-  QString lastText_;
+  void writeProgramText(const QString& text) override;
+  void replaceText(int from, int to, const QString& text) override;
+  void separateUndoStep();
+
+  // The text an edit starts from: its length, and how many of its
+  // characters are selected (the edit replaces them).
+  int baseLength_ = 0;
+  int baseSelected_ = 0;
 };
 
 }  // namespace zl

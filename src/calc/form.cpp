@@ -3,6 +3,7 @@
 #include "calc/form.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "fields/format.h"
 #include "fields/number.h"
@@ -30,6 +31,11 @@ void Form::BindClick(ClickHandler name, Handler handler) {
 
 Number Form::Value(std::string_view name) const { return ParseValue(widgets_.Text(name)); }
 
+bool Form::HasFocus(std::string_view name) const {
+  const bool focused = widgets_.HasFocus(name);  // asked in any case: it checks the name
+  return actedOn_ ? *actedOn_ == name : focused;
+}
+
 void Form::Write(std::string_view name, const std::string& text) {
   if (widgets_.Text(name) == text) return;
   widgets_.SetText(name, text);
@@ -44,6 +50,17 @@ void Form::SetChecked(std::string_view name, bool checked) {
 
 bool Form::HasClickHandler(std::string_view name) const {
   return clickHandlers_.find(name) != clickHandlers_.end();
+}
+
+void Form::RunUserEvent(const HandlerMap& handlers, std::string_view control) {
+  // Given back however the handler ends: an error unwinds through here.
+  std::optional<std::string> outer = std::exchange(actedOn_, std::string(control));
+  struct Restore {
+    std::optional<std::string>& actedOn;
+    std::optional<std::string> outer;
+    ~Restore() { actedOn = std::move(outer); }
+  } restore{actedOn_, std::move(outer)};
+  Run(handlers, control);
 }
 
 void Form::Run(const HandlerMap& handlers, std::string_view control) {

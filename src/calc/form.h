@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,11 @@ class Form {
   std::string Text(std::string_view name) const { return widgets_.Text(name); }
   Number Value(std::string_view name) const;  // ParseValue of the text
   bool Checked(std::string_view name) const { return widgets_.Checked(name); }
-  bool HasFocus(std::string_view name) const { return widgets_.HasFocus(name); }
+  // Whether the control holds the keyboard focus: during a user event, nested
+  // runs included, only the control that event acted on does (a tool's edit
+  // on a page not in front moves no focus, yet reads as a click there);
+  // otherwise the control that really holds it.
+  bool HasFocus(std::string_view name) const;
 
   // Replaces the text only when it differs, then runs the change handler (if any).
   void Write(std::string_view name, const std::string& text);
@@ -57,9 +62,9 @@ class Form {
   void SetChecked(std::string_view name, bool checked);
   void SetEnabled(std::string_view name, bool enabled) { widgets_.SetEnabled(name, enabled); }
 
-  // User events: the control already shows the new text or state.
-  void UserChanged(std::string_view name) const { Run(changeHandlers_, name); }
-  void UserClicked(std::string_view name) const { Run(clickHandlers_, name); }
+  // User events on the control `name`: it already shows the new text or state.
+  void UserChanged(std::string_view name) { RunUserEvent(changeHandlers_, name); }
+  void UserClicked(std::string_view name) { RunUserEvent(clickHandlers_, name); }
 
   bool HasClickHandler(std::string_view name) const;
 
@@ -72,8 +77,10 @@ class Form {
   static void Bind(HandlerMap& handlers, std::string_view control, std::string_view name,
                    Handler handler);
   static void Run(const HandlerMap& handlers, std::string_view control);
+  void RunUserEvent(const HandlerMap& handlers, std::string_view control);
 
   Widgets& widgets_;
+  std::optional<std::string> actedOn_;  // the control of the user event running
   HandlerMap changeHandlers_;
   HandlerMap clickHandlers_;
 };

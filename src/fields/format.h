@@ -22,6 +22,9 @@ Number ParseValue(std::string_view text);
 // exceeds 35.
 std::string FormatFixed(Number x, int width, int decimals);
 
+// The most decimals a precision selector offers: its items are "0" to this.
+constexpr int kMaxSelectorDecimals = 6;
+
 struct LadderStep {
   int width;
   int decimals;
@@ -31,9 +34,9 @@ struct LadderStep {
 // applies replaces the text of the earlier ones, and each text is cut to
 // `limit` characters as soon as it is made.
 struct Ladder {
-  LadderStep first;                      // always
-  std::array<LadderStep, 7> bySelector;  // selector text "0" .. "6"
-  bool hasBelowOne;                      // the small pages' extra x < 1 step
+  LadderStep first;                                             // always
+  std::array<LadderStep, kMaxSelectorDecimals + 1> bySelector;  // by the selector's digit
+  bool hasBelowOne;                                             // the small pages' extra x < 1 step
   LadderStep belowOne;
   std::array<LadderStep, 9> byThreshold;  // x < 0.1, 0.01, ... 1e-9
   LadderStep maxPrecision;                // the maximum-precision switch

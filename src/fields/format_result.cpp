@@ -20,7 +20,8 @@ constexpr Number kWholeNumberBelow = 1e-17L;
 constexpr LadderStep kWholeNumberStep = {1, 0};
 
 bool IsSelectorDigit(std::string_view selectorText) {
-  return selectorText.size() == 1 && selectorText[0] >= '0' && selectorText[0] <= '6';
+  return selectorText.size() == 1 && selectorText[0] >= '0' &&
+         selectorText[0] <= '0' + kMaxSelectorDecimals;
 }
 
 // Every step that applies replaces the earlier ones, so the text shown is that

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coil page and the page of useful calculations in the real window.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,6 +103,59 @@ class GroupPagesTest : public QObject {
     QTest::keyClicks(hours, QStringLiteral("7"));
     QCOMPARE(hours->toPlainText(), QStringLiteral("100000"));
     QCOMPARE(hours->textCursor().position(), 3);
+  }
+
+  // The hours field's own edits inside its text, as a value field takes
+  // them: what passes the typing limit (22) is the characters just inserted,
+  // never the text after the cursor, and the cursor stays where typing leaves
+  // it. "\b" stands for Backspace; a row with a paste pastes `keys`.
+  void hoursFieldEditsInsideItsText_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::newRow("typed") << "12345" << 2 << false << "9"
+                           << "129345" << 3;
+    QTest::newRow("typed, the last that fits") << "123456789012345678901" << 5 << false << "98"
+                                               << "1234596789012345678901" << 6;
+    QTest::newRow("typed into a full field, then corrected")
+        << "1234567890123456789012" << 5 << false << "7\b0"
+        << "1234067890123456789012" << 5;
+    QTest::newRow("pasted") << "12345" << 2 << true << "98"
+                            << "129845" << 4;
+    QTest::newRow("pasted, what fits") << "12345678901234567890" << 5 << true << "987"
+                                       << "1234598678901234567890" << 7;
+    QTest::newRow("pasted with a line break") << "12345" << 2 << true << "9\n8"
+                                              << "129845" << 4;
+  }
+  void hoursFieldEditsInsideItsText() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(bool, paste);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, cursorAfter);
+    WindowDriver d;
+    d.click("RadioButton4");  // capacity: the hours are only read
+    d.type("Memo1", start);
+    auto* hours = d.get<QPlainTextEdit>("Memo1");
+    QTest::keyClick(hours, Qt::Key_Home);
+    for (int i = 0; i < cursor; ++i) QTest::keyClick(hours, Qt::Key_Right);
+    if (paste) {
+      QApplication::clipboard()->setText(keys);
+      QTest::keyClick(hours, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      for (QChar key : keys) {
+        if (key == QLatin1Char('\b'))
+          QTest::keyClick(hours, Qt::Key_Backspace);
+        else
+          QTest::keyClicks(hours, key);
+      }
+    }
+    QCOMPARE(hours->toPlainText(), text);
+    QCOMPARE(hours->textCursor().position(), cursorAfter);
   }
 
   void clearResetsItsGroupOnlyAndComputesNothing() {

@@ -12,7 +12,16 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "app/application_setup.h"
+
 namespace zl::testing {
+namespace {
+
+// What the program's set-up gives assistive tools, in every test that drives the window.
+void InstallAccessibilityAtStart() { InstallAccessibility(); }
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessibilityAtStart)
+
+}  // namespace
 
 WindowDriver::WindowDriver() : window_(std::make_unique<TPagesDlg>()) {
   window_->setErrorReporter([this](const QString& message) { errors_ << message; });
@@ -92,10 +101,11 @@ void WindowDriver::paste(QAnyStringView field, const QString& text) {
   QApplication::clipboard()->setText(text);
   QWidget* edit = clickAndSelectAll(field);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  // The fields drop pasted line breaks and other control characters.
+  // The fields drop pasted line breaks and other control characters, and
+  // what passes the typing limit.
   static const QRegularExpression controls(QStringLiteral("[\\x00-\\x1f]"));
   auto* line = qobject_cast<QLineEdit*>(edit);
-  if (line && line->text() != QString(text).remove(controls))
+  if (line && !QString(text).remove(controls).startsWith(line->text()))
     qFatal("paste did not reach %s", qPrintable(field.toString()));
 }
 

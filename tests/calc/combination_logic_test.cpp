@@ -154,9 +154,9 @@ TEST(CombinationPages, FocusOfTheGuardedMaintenanceButtonsStopsTheComputation) {
     for (const auto& [focus, total] : cases) {
       SCOPED_TRACE(std::string(page.page) + ", focus on " + std::string(focus));
       PagesHarness h;
-      h.Set({{page.first, "100"}, {page.second, "100"}});
+      h.Set({{page.first, "100"}});
       h.widgets.focus = focus;
-      h.form.UserChanged(page.second);
+      h.form.Write(page.second, "100");  // as a command of the focused button writes it
       EXPECT_EQ(h.Text(page.total), total);
     }
   }

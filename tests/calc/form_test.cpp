@@ -67,6 +67,56 @@ TEST(Form, WritesToControlsWithoutHandlersStillLand) {
   form.UserChanged("Label12");  // no handler bound: nothing happens
 }
 
+// During a user event the control it acted on holds the focus for the page
+// logic, in the nested runs too, wherever the real focus is (an assistive
+// tool's edit moves none); outside one the real focus answers.
+TEST(Form, AUserEventsControlHoldsTheFocusThroughItsNestedRuns) {
+  FakeWidgets w{"Edit1", "Edit2", "Button1"};
+  w.focus = "Edit2";
+  Form form(w);
+  std::vector<std::string> seen;
+  auto focused = [&] {
+    std::string names;
+    for (const char* name : {"Edit1", "Edit2", "Button1"})
+      if (form.HasFocus(name)) names += name;
+    return names;
+  };
+  form.BindChange("Edit1", "Button1Click", [&] {
+    seen.push_back("Edit1 changed, focus " + focused());
+    form.Write("Edit2", "2");
+  });
+  form.BindChange("Edit2", "Button1Click",
+                  [&] { seen.push_back("Edit2 changed, focus " + focused()); });
+  form.BindClick("Button1Click", [&] {
+    seen.push_back("Button1 clicked, focus " + focused());
+    form.Write("Edit1", "1");
+  });
+  form.UserClicked("Button1");
+  form.Write("Edit2", "");
+  form.UserChanged("Edit1");
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "Button1 clicked, focus Button1",
+                      "Edit1 changed, focus Button1",
+                      "Edit2 changed, focus Button1",
+                      "Edit2 changed, focus Edit2",  // a write outside any user event
+                      "Edit1 changed, focus Edit1",
+                      "Edit2 changed, focus Edit1",
+                  }));
+  EXPECT_EQ(w.focus, "Edit2");
+  EXPECT_EQ(focused(), "Edit2");
+}
+
+// An error that ends a user event ends its focus answer with it.
+TEST(Form, AUserEventEndedByAnErrorLeavesTheRealFocusAnswering) {
+  FakeWidgets w{"Edit1", "Button1"};
+  w.focus = "Edit1";
+  Form form(w);
+  form.BindClick("Button1Click", [] { throw std::runtime_error("Floating point overflow."); });
+  EXPECT_THROW(form.UserClicked("Button1"), std::runtime_error);
+  EXPECT_TRUE(form.HasFocus("Edit1"));
+  EXPECT_FALSE(form.HasFocus("Button1"));
+}
+
 // The fake refuses a name it does not hold, as the window does, so a typo in a
 // page description fails where the name is used.
 TEST(Form, ANameThatIsNoControlThrows) {

@@ -41,9 +41,9 @@ TEST(OhmPage, FocusOfTheClearAndCorrectButtonsStopsTheComputation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.focus);
     PagesHarness h;
-    h.Set({{"Edit12", "12"}, {"Edit14", "4"}});
+    h.Set({{"Edit12", "12"}});
     h.widgets.focus = c.focus;
-    h.form.UserChanged("Edit14");
+    h.form.Write("Edit14", "4");  // as a command of the focused button writes it
     EXPECT_EQ(h.Text("Edit13"), c.current);
   }
 }

@@ -157,7 +157,7 @@ void HoursField::placeText() {
 
 void HoursField::resizeEvent(QResizeEvent* event) {
   placeText();
-  // Lays the text out again in the viewport as it now stands.
+  // After placeText: the base class lays the text out in the viewport its margins leave.
   QPlainTextEdit::resizeEvent(event);
 }
 

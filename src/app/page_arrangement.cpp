@@ -46,7 +46,7 @@ class Arrangement {
     keepColumnsApart();
   }
 
-  // The places, taken once the arrangement is settled.
+  // Only from an arrangement being let go: its places are final once taken.
   std::vector<QRect> takePlaces() && { return std::move(rects_); }
 
   // Whether every control lies within its group box, and the page's

@@ -25,6 +25,14 @@ PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
   // The tab bar keeps its own stop and its arrow keys; the arrows beside it
   // would add two stops of their own.
   for (QToolButton* arrow : QTabBarScrollArrows(*tabBar())) arrow->setFocusPolicy(Qt::NoFocus);
+  // Keys and clicks reach only the page in front, but Qt gives the focus to a
+  // control behind as well when asked (an assistive tool's SetFocus): its
+  // page comes to the front, so the focus never rests where the user cannot see it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    for (int i = 0; now && i < count(); ++i) {
+      if (i != currentIndex() && widget(i)->isAncestorOf(now)) setCurrentIndex(i);
+    }
+  });
 }
 
 void PageControl::keyPressEvent(QKeyEvent* event) {

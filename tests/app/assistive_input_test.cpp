@@ -36,6 +36,7 @@ enum class Act {
   kUndo,    // Ctrl+Z in the field; the tool sets the text it gives back
   kToggle,  // Space on a check box or radio button; the tool's Toggle
   kPress,   // Space on a button; the tool's Press
+  kFocus,   // Tab to the control; the tool's SetFocus
   kKeys,    // the same keys on both sides, where the focus is: `text`, or undo or redo
 };
 
@@ -51,7 +52,7 @@ struct Step {
   int to = 0;
   // On a page not in front: the tool acts there and leaves the page and the
   // focus as they are; the keyboard user goes there, and back to the place
-  // left.
+  // left. A SetFocus goes there on either side.
   bool behind = false;
 };
 
@@ -157,6 +158,13 @@ std::vector<Case> MakeCases() {
         {Act::kKeys, "", "2"}},
        "Edit27",
        "700.000"},
+      {"resistors, the kilo-ohm switch given the focus from another page, then Space",
+       {{Act::kType, "Edit1", "1500"},
+        {Act::kType, "Edit12", "3"},
+        {.act = Act::kFocus, .control = "CheckBox3", .behind = true},
+        {Act::kKeys, "", " "}},
+       "Edit1",
+       "1.500"},
       {"resistors, inserted at the start one below the limit",
        {{Act::kType, "Edit1", fullLessOne},
         {.act = Act::kInsert, .control = "Edit1", .text = "99"}},
@@ -318,7 +326,7 @@ void PlaceCursor(WindowDriver& d, QWidget* field, int at, int to) {
 
 void ByKeyboard(WindowDriver& d, const Step& step) {
   // Where the user comes back to after a step on a page not in front.
-  QWidget* back = step.behind ? QApplication::focusWidget() : nullptr;
+  QWidget* back = step.behind && step.act != Act::kFocus ? QApplication::focusWidget() : nullptr;
   auto* backLine = qobject_cast<QLineEdit*>(back);
   const int backCursor = backLine ? backLine->cursorPosition() : 0;
 
@@ -346,11 +354,12 @@ void ByKeyboard(WindowDriver& d, const Step& step) {
       QTest::keyClick(d.get(step.control), Qt::Key_Z, Qt::ControlModifier);
       break;
     case Act::kToggle:
-    case Act::kPress: {
+    case Act::kPress:
+    case Act::kFocus: {
       QWidget* button = d.get(step.control);
       d.showPageOf(button);
       button->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(button, Qt::Key_Space);
+      if (step.act != Act::kFocus) QTest::keyClick(button, Qt::Key_Space);
       break;
     }
     case Act::kKeys:
@@ -377,7 +386,7 @@ void ByAssistiveTool(WindowDriver& d, const Step& step) {
   QVERIFY(actions);
   QAccessibleEditableTextInterface* editable = tool->editableTextInterface();
   const QString text = QString::fromUtf8(step.text);
-  const bool edit = step.act != Act::kToggle && step.act != Act::kPress;
+  const bool edit = step.act != Act::kToggle && step.act != Act::kPress && step.act != Act::kFocus;
   // On the page in front the tool goes to the control first, as the keyboard does.
   if (!step.behind && step.act != Act::kUndo) {
     actions->doAction(QAccessibleActionInterface::setFocusAction());
@@ -413,6 +422,11 @@ void ByAssistiveTool(WindowDriver& d, const Step& step) {
       QVERIFY(clicked.wait());
       break;
     }
+    case Act::kFocus:
+      // The control's page comes to the front with it.
+      actions->doAction(QAccessibleActionInterface::setFocusAction());
+      QVERIFY(control->hasFocus());
+      break;
     case Act::kKeys:
       break;
   }

@@ -124,11 +124,11 @@ class GroupPagesTest : public QObject {
         << "1234567890123456789012" << 5 << false << "7\b0"
         << "1234067890123456789012" << 5;
     QTest::newRow("pasted") << "12345" << 2 << true << "98"
-                            << "129845" << 4;
+                            << "1298345" << 4;
     QTest::newRow("pasted, what fits") << "12345678901234567890" << 5 << true << "987"
                                        << "1234598678901234567890" << 7;
     QTest::newRow("pasted with a line break") << "12345" << 2 << true << "9\n8"
-                                              << "129845" << 4;
+                                              << "1298345" << 4;
   }
   void hoursFieldEditsInsideItsText() {
     QFETCH(QString, start);

@@ -171,7 +171,7 @@ void HoursField::changeEvent(QEvent* event) {
 
 // Program writes block the signal, so every change seen here is the user's:
 // typed, pasted, dropped, undone or made by an assistive tool. Of the
-// characters it inserted, typedText keeps what typing would (line breaks
+// characters it inserted, TypedText keeps what typing would (line breaks
 // and other characters no key types go), and the edit is made so, as part of
 // the same step of the undo history; an edit none of whose characters fit is
 // taken back. Undo and redo give back texts the field held: kept whole.

@@ -15,7 +15,7 @@ namespace zl {
 // a validator. It sees every edit the line edit makes: typed, pasted, dropped,
 // committed by an input method, undone. An edit inserts its characters just
 // before the cursor, in place of the selection it started from; of those,
-// typedText keeps what typing would. An edit none of whose characters fit is
+// TypedText keeps what typing would. An edit none of whose characters fit is
 // refused: the line edit then goes back to the text before it and keeps its
 // undo history. Undo and redo give back texts the field held: kept whole.
 class TypingLimitValidator : public QValidator {

@@ -39,7 +39,7 @@ class ValueInput {
 
   // A user's edit that is no keystroke (an assistive tool's, a paste):
   // `text` in place of the characters from `from` to `to`, kept as typing it
-  // there would keep it (typedText), as one step of the control's undo
+  // there would keep it (TypedText), as one step of the control's undo
   // history and one change of its text. An edit none of whose characters fit
   // changes nothing.
   void userEdit(int from, int to, const QString& text);

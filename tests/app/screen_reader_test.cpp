@@ -48,14 +48,17 @@ class ScreenReaderTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Within each group box (or the page itself), no two controls share a name
-  // and none is nameless; a selector is named by its caption, not its value.
+  // A page is named by its tab. Within each group box (or the page itself),
+  // no two controls share a name and none is nameless; a selector is named by
+  // its caption, not its value.
   void namesTellTheControlsApartOnEveryPage() {
     WindowDriver d;
     auto* pages = d.get<QTabWidget>("PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
       pages->setCurrentIndex(i);  // a selector takes its text field when first shown
       QWidget* page = pages->widget(i);
+      // Entering the page, the screen reader names it by its tab.
+      QCOMPARE(Announced(page, QAccessible::Name), pages->tabText(i));
       QHash<QWidget*, QHash<QString, QString>> namesByGroup;  // name -> control
       for (QWidget* control : InteractiveControls(page)) {
         const QString name = Announced(control, QAccessible::Name);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "app/about_box.h"
@@ -64,7 +65,9 @@ void TPagesDlg::buildPages() {
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
-  CheckControlNames(table, controls);  // a typo in a description stops here, named
+  // A fault in a description stops the program here, named.
+  if (const std::string faults = DescriptionFaults(table, controls); !faults.empty())
+    qFatal("%s", faults.c_str());
   CaptionMetrics metrics(*this);
   const PagesLayout pagesLayout = LayOutPages(metrics, controls);
 

@@ -85,7 +85,22 @@ TEST(Form, ANameThatIsNoControlThrows) {
       EXPECT_STREQ(error.what(), "no control named Edit21");
     }
   }
-  EXPECT_EQ(w.writes, std::vector<std::string>{});
+  EXPECT_EQ(w.TakeWrites(), std::vector<std::string>{});
+}
+
+// What the tests alone call on the fake checks the name too, so a test cannot
+// plant a control the pages lack: the fake's state has no other way in.
+TEST(FakeWidgets, ATestCannotNameAControlThePagesLack) {
+  FakeWidgets w{"Button3"};
+  const std::function<void()> changes[] = {
+      [&] { w.Show("Buton3", "1"); },
+      [&] {
+        w.CheckOnly({"Button3", "Buton3"});
+      },
+      [&] { w.SetFocus("Buton3"); },
+  };
+  for (const auto& change : changes) EXPECT_THROW(change(), std::logic_error);
+  EXPECT_FALSE(w.Checked("Button3"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/control_builder.h"
 #include "app/page_arrangement.h"
 #include "app/page_control.h"
+#include "app/program_texts.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
 #include "app/to_qstring.h"
@@ -34,7 +35,6 @@
 namespace zl {
 namespace {
 
-const char* const kCaption = "Zentrolab v." ZENTROLAB_VERSION;
 const char* const kStayOnTop = "Поверх всех окон";
 const char* const kBackBehind = "Позади активного окна";
 const char* const kReportFileName = "Результат1.txt";
@@ -44,11 +44,11 @@ const char* const kReportFileName = "Результат1.txt";
 TPagesDlg::TPagesDlg(QWidget* parent)
     : QMainWindow(parent, FixedSizeWindowFlags(Qt::Window)),
       reportError_([this](const QString& message) {
-        QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
+        QMessageBox::critical(this, QString::fromUtf8(kProgramName), message);
       }),
       askSaveFile_([this](const QString& fileName) { return AskSaveFileName(this, fileName); }) {
   setObjectName(QStringLiteral("PagesDlg"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(kProgramName) + QStringLiteral(" v." ZENTROLAB_VERSION));
   setWindowIcon(AppIcon());
   buildPages();
   buildMenu();
@@ -140,7 +140,7 @@ void TPagesDlg::buildMenu() {
   QMenu* view = addMenu("N3", "Вид");
   stayOnTop_ = addCommand(view, "N4", kStayOnTop, &TPagesDlg::N4Click);
   QMenu* help = addMenu("N7", "Справка");
-  addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
+  addCommand(help, "N2", kAboutTitle, &TPagesDlg::N2Click);
 
   // No command has a key of its own. F10 opens the first menu with its first
   // command selected, as the menu bar's own keys open a menu, under every

@@ -168,7 +168,7 @@ std::string DescriptionFaults(std::span<const PageEntry> pages,
     const std::vector<std::string> links = pages[i].linkFaults();
     for (const std::string& fault : links) faults.push_back(sheet + ": " + fault);
     std::vector<NameUse> uses = pages[i].names();
-    // A report is built only from a description whose links hold.
+    // A report built from a description whose links fail would index past its lists.
     if (pages[i].report && links.empty()) {
       const std::vector<NameUse> read = NamesRead(pages[i].report());
       uses.insert(uses.end(), read.begin(), read.end());

@@ -43,6 +43,12 @@ std::string Missing(const NameUse& use, const Parents& own, const Parents& all) 
   return "";
 }
 
+// "where: what", as the message lists a fault: where is a page or a group box.
+std::string At(std::string_view where, std::string_view what) {
+  std::string line(where);
+  return line.append(": ").append(what);
+}
+
 // Every name given to a second control, on the same page or another one.
 std::vector<std::string> Duplicates(std::span<const PageEntry> pages,
                                     std::span<const ControlList> controls) {
@@ -53,10 +59,10 @@ std::vector<std::string> Duplicates(std::span<const PageEntry> pages,
       if (c.name.empty()) continue;
       const auto [first, isNew] = sheetOf.emplace(c.name, pages[i].sheet);
       if (isNew) continue;
-      faults.push_back(std::string(pages[i].sheet) + ": a second control named " + c.name +
-                       (first->second == pages[i].sheet
-                            ? ""
-                            : " (the first on " + std::string(first->second) + ")"));
+      std::string fault = "a second control named " + c.name;
+      if (first->second != pages[i].sheet)
+        fault += " (the first on " + std::string(first->second) + ")";
+      faults.push_back(At(pages[i].sheet, fault));
     }
   }
   return faults;
@@ -123,9 +129,7 @@ class GroupLinks {
     if (std::ranges::find(group_.radios, result, &GroupRadio::result) == group_.radios.end())
       Fault("no radio button computes quantity " + std::to_string(result) + ", " + as);
   }
-  void Fault(const std::string& text) const {
-    faults_.push_back(std::string(group_.box) + ": " + text);
-  }
+  void Fault(const std::string& text) const { faults_.push_back(At(group_.box, text)); }
 
   const CalcGroup& group_;
   std::vector<std::string>& faults_;
@@ -166,7 +170,7 @@ std::string DescriptionFaults(std::span<const PageEntry> pages,
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string sheet(pages[i].sheet);
     const std::vector<std::string> links = pages[i].linkFaults();
-    for (const std::string& fault : links) faults.push_back(sheet + ": " + fault);
+    for (const std::string& fault : links) faults.push_back(At(sheet, fault));
     std::vector<NameUse> uses = pages[i].names();
     // A report built from a description whose links fail would index past its lists.
     if (pages[i].report && links.empty()) {
@@ -177,7 +181,7 @@ std::string DescriptionFaults(std::span<const PageEntry> pages,
     for (const NameUse& use : uses) {
       const std::string missing = Missing(use, own, all);
       if (!missing.empty())
-        faults.push_back(sheet + ": no control named " + std::string(use.name) + missing);
+        faults.push_back(At(sheet, "no control named " + std::string(use.name) + missing));
     }
   }
   if (faults.empty()) return {};

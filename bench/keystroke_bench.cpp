@@ -21,7 +21,7 @@ void Keystroke(benchmark::State& state, const zl::bench::Keystroke& key) {
   for (auto _ : state) {
     h.Type(key.field, texts[next]);
     next ^= 1;
-    h.widgets.writes.clear();  // the fake's write log would otherwise grow without end
+    h.TakeWrites();  // the fake's write log would otherwise grow without end
   }
 }
 

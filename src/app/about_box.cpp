@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_icon.h"
+#include "app/program_texts.h"
 #include "app/screen_centre.h"
 #include "app/window_flags.h"
 
@@ -44,7 +45,7 @@ class BevelPanel : public QFrame {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, FixedSizeWindowFlags(Qt::Dialog)) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QString::fromUtf8("О программе"));
+  setWindowTitle(QString::fromUtf8(kAboutTitle));
   setWindowIcon(AppIcon());
   setModal(true);
 
@@ -53,7 +54,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, FixedSizeWindowFlags(Qt:
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
   icon->setFixedSize(65, 65);  // its picture comes when the box is first shown
-  auto* product = new QLabel(QString::fromUtf8("Программа: Zentrolab"), panel);
+  auto* product =
+      new QLabel(QString::fromUtf8("Программа: ") + QString::fromUtf8(kProgramName), panel);
   product->setObjectName(QStringLiteral("ProductName"));
   auto* version = new QLabel(QString::fromUtf8("Версия: " ZENTROLAB_VERSION), panel);
   version->setObjectName(QStringLiteral("Version"));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "app/about_box.h"
@@ -19,6 +20,7 @@
 #include "app/control_builder.h"
 #include "app/page_arrangement.h"
 #include "app/page_control.h"
+#include "app/program_texts.h"
 #include "app/save_dialog.h"
 #include "app/screen_centre.h"
 #include "app/to_qstring.h"
@@ -33,7 +35,6 @@
 namespace zl {
 namespace {
 
-const char* const kCaption = "Zentrolab v." ZENTROLAB_VERSION;
 const char* const kStayOnTop = "Поверх всех окон";
 const char* const kBackBehind = "Позади активного окна";
 const char* const kReportFileName = "Результат1.txt";
@@ -43,11 +44,11 @@ const char* const kReportFileName = "Результат1.txt";
 TPagesDlg::TPagesDlg(QWidget* parent)
     : QMainWindow(parent, FixedSizeWindowFlags(Qt::Window)),
       reportError_([this](const QString& message) {
-        QMessageBox::critical(this, QStringLiteral("Zentrolab"), message);
+        QMessageBox::critical(this, QString::fromUtf8(kProgramName), message);
       }),
       askSaveFile_([this](const QString& fileName) { return AskSaveFileName(this, fileName); }) {
   setObjectName(QStringLiteral("PagesDlg"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(kProgramName) + QStringLiteral(" v." ZENTROLAB_VERSION));
   setWindowIcon(AppIcon());
   buildPages();
   buildMenu();
@@ -64,7 +65,9 @@ void TPagesDlg::buildPages() {
   const std::span<const PageEntry> table = PageTable();
   std::vector<ControlList> controls;
   for (const PageEntry& page : table) controls.push_back(page.controls());
-  CheckControlNames(table, controls);  // a typo in a description stops here, named
+  // A fault in a description stops the program here, named.
+  if (const std::string faults = DescriptionFaults(table, controls); !faults.empty())
+    qFatal("%s", faults.c_str());
   CaptionMetrics metrics(*this);
   const PagesLayout pagesLayout = LayOutPages(metrics, controls);
 
@@ -140,7 +143,7 @@ void TPagesDlg::buildMenu() {
   QMenu* view = addMenu("N3", "Вид");
   stayOnTop_ = addCommand(view, "N4", kStayOnTop, &TPagesDlg::N4Click);
   QMenu* help = addMenu("N7", "Справка");
-  addCommand(help, "N2", "О программе", &TPagesDlg::N2Click);
+  addCommand(help, "N2", kAboutTitle, &TPagesDlg::N2Click);
 
   // No command has a key of its own. F10 opens the first menu with its first
   // command selected, as the menu bar's own keys open a menu, under every

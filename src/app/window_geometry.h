@@ -11,11 +11,8 @@
 
 namespace zl {
 
-// The grid the layout is drawn on: pixels at 96 dots per inch.
-inline constexpr int kLayoutDpi = 96;
-
-// The height of a line of the layout's captions on that grid: an 8-point font
-// at kLayoutDpi is 8 * 96 / 72 = 10.7 pixels, 13 with its line spacing. A font
+// The height of a line of the layout's captions on its grid (calc/page_grid.h):
+// an 8-point font at 96 dpi is 8 * 96 / 72 = 10.7 pixels, 13 with its line spacing. A font
 // with taller lines widens the layout in proportion.
 inline constexpr double kLayoutTextHeight = 13;
 

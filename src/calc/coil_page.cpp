@@ -5,30 +5,34 @@
 #include "calc/program_wide.h"
 
 namespace zl {
-namespace {
 
 namespace reactance {
-enum { kF, kL, kXL };
+namespace {
 Number XL(const GroupValues& v) { return Mul(Mul(kTwoPi, v[kF]), v[kL]); }
 Number L(const GroupValues& v) { return Div(v[kXL], Mul(kTwoPi, v[kF])); }
 Number F(const GroupValues& v) { return Div(v[kXL], Mul(kTwoPi, v[kL])); }
+}  // namespace
 }  // namespace reactance
 
 namespace impedance {
-enum { kR, kXL, kZ };
+namespace {
 // Each square is formed before the difference; a negative difference is an invalid operation.
 Number R(const GroupValues& v) { return Sqrt(Sub(Mul(v[kZ], v[kZ]), Mul(v[kXL], v[kXL]))); }
 Number Z(const GroupValues& v) { return Sqrt(Add(Mul(v[kR], v[kR]), Mul(v[kXL], v[kXL]))); }
 Number XL(const GroupValues& v) { return Sqrt(Sub(Mul(v[kZ], v[kZ]), Mul(v[kR], v[kR]))); }
+}  // namespace
 }  // namespace impedance
 
 namespace quality {
-enum { kF, kL, kQ, kR };
+namespace {
 Number F(const GroupValues& v) { return Div(Mul(v[kR], v[kQ]), Mul(kTwoPi, v[kL])); }
 Number Q(const GroupValues& v) { return Div(Mul(Mul(kTwoPi, v[kF]), v[kL]), v[kR]); }
 Number L(const GroupValues& v) { return Div(Mul(v[kR], v[kQ]), Mul(kTwoPi, v[kF])); }
 Number R(const GroupValues& v) { return Div(Mul(Mul(kTwoPi, v[kF]), v[kL]), v[kQ]); }
+}  // namespace
 }  // namespace quality
+
+namespace {
 
 constexpr int kTypingLimit = 26;
 constexpr std::string_view kInductanceHint = "Индуктивность катушки";
@@ -47,18 +51,27 @@ const GroupPage kCoilPage{
             .caption = "Расчет индуктивного сопротивления катушки переменному току",
             .place = {3, 1, 422, 62},
             .fields = {
-                {.name = "Edit29", .place = {36, 14, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = kFrequencyCaption, .captionHint = kFrequencyHint, .captionX = 4, .unit = "Гц"},
-                {.name = "Edit38", .place = {236, 14, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "L", .captionHint = kInductanceHint, .captionX = 216, .unit = "Гн"},
-                {.name = "Edit39", .place = {36, 37, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "XL", .captionHint = kReactanceHint, .captionX = 4, .unit = "Ом"},
+                {.name = "Edit29", .quantity = reactance::kF,
+                 .place = {36, 14, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = kFrequencyCaption, .captionHint = kFrequencyHint, .captionX = 4, .unit = kHertz},
+                {.name = "Edit38", .quantity = reactance::kL,
+                 .place = {236, 14, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "L", .captionHint = kInductanceHint, .captionX = 216, .unit = kHenries},
+                {.name = "Edit39", .quantity = reactance::kXL,
+                 .place = {36, 37, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "XL", .captionHint = kReactanceHint, .captionX = 4, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton10", .caption = "Расчет f тока", .place = {178, 39, 82, 17}},
+                {.name = "RadioButton10", .caption = "Расчет f тока", .place = {178, 39, 82, 17},
+                 .result = reactance::kF, .positive = {reactance::kL, reactance::kXL},
+                 .formula = reactance::F, .ladder = &kCoilLadder},
                 {.name = "RadioButton11", .caption = "Расчет XL", .place = {262, 39, 65, 17},
-                 .checkedAtStart = true},
-                {.name = "RadioButton12", .caption = "Расчет L", .place = {329, 39, 60, 17}},
+                 .checkedAtStart = true,
+                 .result = reactance::kXL, .positive = {reactance::kF, reactance::kL},
+                 .formula = reactance::XL, .ladder = &kCoilLadder},
+                {.name = "RadioButton12", .caption = "Расчет L", .place = {329, 39, 60, 17},
+                 .result = reactance::kL, .positive = {reactance::kF, reactance::kXL},
+                 .formula = reactance::L, .ladder = &kCoilLadder},
             },
             .clearButton = "Button23Click",
             .clearHint = kClearThreeFieldsHint,
@@ -66,33 +79,35 @@ const GroupPage kCoilPage{
             .computeButton = "Button22Click",
             .selector = "ComboBox1Is",
             .selectorPlace = {.label = "f, L, XL:", .labelX = 8, .place = {46, 16, 30, 21}},
-            .rows = {
-                {.radio = "RadioButton11", .positive = {reactance::kF, reactance::kL},
-                 .formula = reactance::XL, .result = reactance::kXL, .ladder = &kCoilLadder},
-                {.radio = "RadioButton12", .positive = {reactance::kF, reactance::kXL},
-                 .formula = reactance::L, .result = reactance::kL, .ladder = &kCoilLadder},
-                {.radio = "RadioButton10", .positive = {reactance::kL, reactance::kXL},
-                 .formula = reactance::F, .result = reactance::kF, .ladder = &kCoilLadder},
-            },
-            .defaultRow = 0,
+            .tested = {reactance::kXL, reactance::kL, reactance::kF},
+            .byDefault = reactance::kXL,
         },
         {
             .box = "GroupBox5",
             .caption = "Расчет полного сопротивления катушки индуктивности переменному току",
             .place = {3, 64, 422, 62},
             .fields = {
-                {.name = "Edit40", .place = {36, 14, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "R", .captionHint = kResistanceHint, .captionX = 4, .unit = "Ом"},
-                {.name = "Edit41", .place = {236, 14, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "XL", .captionHint = kReactanceHint, .captionX = 216, .unit = "Ом"},
-                {.name = "Edit42", .place = {36, 37, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "Z", .captionHint = "Полное сопротивление катушки", .captionX = 4, .unit = "Ом"},
+                {.name = "Edit40", .quantity = impedance::kR,
+                 .place = {36, 14, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "R", .captionHint = kResistanceHint, .captionX = 4, .unit = kOhms},
+                {.name = "Edit41", .quantity = impedance::kXL,
+                 .place = {236, 14, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "XL", .captionHint = kReactanceHint, .captionX = 216, .unit = kOhms},
+                {.name = "Edit42", .quantity = impedance::kZ,
+                 .place = {36, 37, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "Z", .captionHint = "Полное сопротивление катушки", .captionX = 4, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton13", .caption = "Расчет R", .place = {178, 39, 62, 17}},
+                {.name = "RadioButton13", .caption = "Расчет R", .place = {178, 39, 62, 17},
+                 .result = impedance::kR, .positive = {impedance::kXL, impedance::kZ},
+                 .formula = impedance::R, .ladder = &kCoilLadder},
                 {.name = "RadioButton14", .caption = "Расчет Z", .place = {242, 39, 62, 17},
-                 .checkedAtStart = true},
-                {.name = "RadioButton15", .caption = "Расчет XL", .place = {306, 39, 65, 17}},
+                 .checkedAtStart = true,
+                 .result = impedance::kZ, .positive = {impedance::kR, impedance::kXL},
+                 .formula = impedance::Z, .ladder = &kCoilLadder},
+                {.name = "RadioButton15", .caption = "Расчет XL", .place = {306, 39, 65, 17},
+                 .result = impedance::kXL, .positive = {impedance::kR, impedance::kZ},
+                 .formula = impedance::XL, .ladder = &kCoilLadder},
             },
             .clearButton = "Button25Click",
             .clearHint = kClearThreeFieldsHint,
@@ -100,36 +115,41 @@ const GroupPage kCoilPage{
             .computeButton = "Button24Click",
             .selector = "ComboBox2Ps",
             .selectorPlace = {.label = "R, XL, Z:", .labelX = 104, .place = {146, 16, 30, 21}},
-            .rows = {
-                {.radio = "RadioButton13", .positive = {impedance::kXL, impedance::kZ},
-                 .formula = impedance::R, .result = impedance::kR, .ladder = &kCoilLadder},
-                {.radio = "RadioButton14", .positive = {impedance::kR, impedance::kXL},
-                 .formula = impedance::Z, .result = impedance::kZ, .ladder = &kCoilLadder},
-                {.radio = "RadioButton15", .positive = {impedance::kR, impedance::kZ},
-                 .formula = impedance::XL, .result = impedance::kXL, .ladder = &kCoilLadder},
-            },
-            .defaultRow = 0,
+            .tested = {impedance::kR, impedance::kZ, impedance::kXL},
+            .byDefault = impedance::kR,
         },
         {
             .box = "GroupBox6",
             .caption = "Расчет добротности катушки индуктивности в цепи переменного тока",
             .place = {3, 127, 422, 81},
             .fields = {
-                {.name = "Edit43", .place = {36, 14, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = kFrequencyCaption, .captionHint = kFrequencyHint, .captionX = 4, .unit = "Гц"},
-                {.name = "Edit44", .place = {236, 14, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "L", .captionHint = kInductanceHint, .captionX = 216, .unit = "Гн"},
-                {.name = "Edit45", .place = {36, 37, 116, 21}, .typingLimit = kTypingLimit,
+                {.name = "Edit43", .quantity = quality::kF,
+                 .place = {36, 14, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = kFrequencyCaption, .captionHint = kFrequencyHint, .captionX = 4, .unit = kHertz},
+                {.name = "Edit44", .quantity = quality::kL,
+                 .place = {236, 14, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "L", .captionHint = kInductanceHint, .captionX = 216, .unit = kHenries},
+                {.name = "Edit45", .quantity = quality::kQ,
+                 .place = {36, 37, 116, 21}, .typingLimit = kTypingLimit,
                  .caption = "Q", .captionHint = "Добротность катушки", .captionX = 4, .unit = ""},
-                {.name = "Edit46", .place = {236, 37, 116, 21}, .typingLimit = kTypingLimit,
-                 .caption = "R", .captionHint = kResistanceHint, .captionX = 216, .unit = "Ом"},
+                {.name = "Edit46", .quantity = quality::kR,
+                 .place = {236, 37, 116, 21}, .typingLimit = kTypingLimit,
+                 .caption = "R", .captionHint = kResistanceHint, .captionX = 216, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton16", .caption = "Расчет f тока", .place = {4, 60, 82, 17}},
+                {.name = "RadioButton16", .caption = "Расчет f тока", .place = {4, 60, 82, 17},
+                 .result = quality::kF, .positive = {quality::kL, quality::kQ, quality::kR},
+                 .formula = quality::F, .ladder = &kCoilLadder},
                 {.name = "RadioButton17", .caption = "Расчет Q", .place = {88, 60, 63, 17},
-                 .checkedAtStart = true},
-                {.name = "RadioButton18", .caption = "Расчет L", .place = {153, 60, 60, 17}},
-                {.name = "RadioButton19", .caption = "Расчет R", .place = {215, 60, 62, 17}},
+                 .checkedAtStart = true,
+                 .result = quality::kQ, .positive = {quality::kF, quality::kL, quality::kR},
+                 .formula = quality::Q, .ladder = &kCoilLadder},
+                {.name = "RadioButton18", .caption = "Расчет L", .place = {153, 60, 60, 17},
+                 .result = quality::kL, .positive = {quality::kF, quality::kQ, quality::kR},
+                 .formula = quality::L, .ladder = &kCoilLadder},
+                {.name = "RadioButton19", .caption = "Расчет R", .place = {215, 60, 62, 17},
+                 .result = quality::kR, .positive = {quality::kF, quality::kL, quality::kQ},
+                 .formula = quality::R, .ladder = &kCoilLadder},
             },
             .clearButton = "Button27Click",
             .clearHint = "Очистить четыре поля",
@@ -137,17 +157,8 @@ const GroupPage kCoilPage{
             .computeButton = "Button26Click",
             .selector = "ComboBox3Dc",
             .selectorPlace = {.label = "f, L, Q, R:", .labelX = 204, .place = {248, 16, 30, 21}},
-            .rows = {
-                {.radio = "RadioButton16", .positive = {quality::kL, quality::kQ, quality::kR},
-                 .formula = quality::F, .result = quality::kF, .ladder = &kCoilLadder},
-                {.radio = "RadioButton17", .positive = {quality::kF, quality::kL, quality::kR},
-                 .formula = quality::Q, .result = quality::kQ, .ladder = &kCoilLadder},
-                {.radio = "RadioButton18", .positive = {quality::kF, quality::kQ, quality::kR},
-                 .formula = quality::L, .result = quality::kL, .ladder = &kCoilLadder},
-                {.radio = "RadioButton19", .positive = {quality::kF, quality::kL, quality::kQ},
-                 .formula = quality::R, .result = quality::kR, .ladder = &kCoilLadder},
-            },
-            .defaultRow = 0,
+            .tested = {quality::kF, quality::kQ, quality::kL, quality::kR},
+            .byDefault = quality::kF,
         },
     }},
     .selectorFrame = "GroupBox7",

@@ -67,7 +67,7 @@ void ComputeCombination(Form& form, const CombinationPage& page) {
 
   // The sum is of elements 1 to 10, element 1 too even when it is the value to
   // compute; the total never counts.
-  if (!AutoCalculationAllowed(form, page.guardButtons, e, page.inputLock, page.computeButton))
+  if (!AutoCalculationAllowed(form, page.GuardButtons(), e, page.inputLock, page.computeButton))
     return;
 
   // The reciprocal-rule box is never read: the additive box alone decides.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "calc/program_wide.h"
+
 namespace zl {
 
 std::string CombinationPage::ElementCaption(int index) const {
@@ -24,6 +26,11 @@ std::array<std::string_view, 10> CombinationPage::FieldsAfterFirst() const {
   std::ranges::copy(elements.begin() + 1, elements.end(), fields.begin());
   fields.back() = total;
   return fields;
+}
+
+std::array<std::string_view, 3> CombinationPage::GuardButtons() const {
+  return {clearElementsButton, clearRestButton,
+          unguarded == Unguarded::kZeroFill ? correctButton : zeroFillButton};
 }
 
 const CombinationPage kResistorPage{
@@ -56,9 +63,9 @@ const CombinationPage kResistorPage{
     .clearRestCaption = "Очистить поля R2- Rобщ",
     .zeroFillButton = "Button3Click",
     .correctButton = "Button5Click",
-    .guardButtons = {"Button2", "Button4", "Button5"},
-    .selector = "ComboBox1or",
-    .baseUnit = "Ом",
+    .unguarded = Unguarded::kZeroFill,
+    .selector = kPrecisionSelector,
+    .baseUnit = kOhms,
     .altUnit = "кОм",
     .checkingDivides = true,
     .totalUnitLabelFirst = true,
@@ -100,10 +107,10 @@ const CombinationPage kCapacitorPage{
     .clearRestCaption = "Очистить поля C2- Cобщ",
     .zeroFillButton = "Button14Click",
     .correctButton = "Button15Click",
-    .guardButtons = {"Button12", "Button13", "Button14"},
-    .selector = "ComboBox1or",
+    .unguarded = Unguarded::kCorrect,
+    .selector = kPrecisionSelector,
     .baseUnit = "нФ",
-    .altUnit = "мкФ",
+    .altUnit = kMicrofarads,
     .checkingDivides = true,
     .totalUnitLabelFirst = false,
     .offsets = {.elementX = 22,
@@ -144,9 +151,9 @@ const CombinationPage kInductorPage{
     .clearRestCaption = "Очистить поля L2- Lобщ",
     .zeroFillButton = "Button31Click",
     .correctButton = "Button32Click",
-    .guardButtons = {"Button29", "Button30", "Button32"},
-    .selector = "ComboBox1or",
-    .baseUnit = "Гн",
+    .unguarded = Unguarded::kZeroFill,
+    .selector = kPrecisionSelector,
+    .baseUnit = kHenries,
     .altUnit = "мГн",
     .checkingDivides = false,
     .totalUnitLabelFirst = true,

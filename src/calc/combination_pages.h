@@ -23,6 +23,10 @@ struct CombinationOffsets {
   int totalUnitX;
 };
 
+// Of the maintenance buttons that change fields, the one whose focus lets the
+// compute handler run; the focus of the other three stops it.
+enum class Unguarded { kZeroFill, kCorrect };
+
 struct CombinationPage {
   std::string_view sheet;
   std::string_view tabCaption;
@@ -52,8 +56,8 @@ struct CombinationPage {
   std::string_view clearRestCaption;
   ClickHandler zeroFillButton;
   ClickHandler correctButton;
-  std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
-  std::string_view selector;                     // precision selector of its results
+  Unguarded unguarded;
+  std::string_view selector;  // precision selector of its results
 
   std::string_view baseUnit;  // unit while the switch is unchecked
   std::string_view altUnit;   // unit while it is checked
@@ -65,6 +69,7 @@ struct CombinationPage {
   std::string TotalCaption() const;                           // "Rобщ"
   std::array<std::string_view, 11> AllFields() const;         // elements 1 to 10, then the total
   std::array<std::string_view, 10> FieldsAfterFirst() const;  // element 2 to the total
+  std::array<std::string_view, 3> GuardButtons() const;       // their focus stops the compute
 };
 
 extern const CombinationPage kResistorPage;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "calc/page_grid.h"
 #include "calc/program_wide.h"
 
 namespace zl {
@@ -78,8 +79,8 @@ void ControlWriter::MaintenanceColumn(const MaintenanceButtons& buttons, int x, 
       {buttons.correct, kCorrectCaption},
   };
   for (const auto& [name, caption] : column) {
-    Button(name, caption, {x, top, 171, 22});
-    top += 21;
+    Button(name, caption, {x, top, kColumnButtonWidth, kColumnButtonHeight});
+    top += kColumnButtonStep;
   }
 }
 

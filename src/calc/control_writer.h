@@ -46,7 +46,7 @@ class ControlWriter {
   void Radio(std::string_view name, std::string_view caption, Place place, bool checked) const;
   void Button(std::string_view name, std::string_view caption, Place place,
               std::string_view hint = {}, bool visible = true) const;
-  // The column of a large page's buttons, each 171 wide, 21 apart.
+  // The column of a large page's buttons (calc/page_grid.h).
   void MaintenanceColumn(const MaintenanceButtons& buttons, int x, int top) const;
   void Selector(std::string_view name, Place place, std::string_view hint) const;
 

@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/control_writer.h"
 #include "calc/group_pages.h"
+#include "calc/page_grid.h"
 #include "calc/program_wide.h"
 
 namespace zl {
 namespace {
-
-// Labels stand 4 pixels lower than the field they caption, units 3 right of it.
-constexpr int kLabelDrop = 4;
-constexpr int kUnitGap = 3;
 
 void WriteGroup(const ControlWriter& page, const CalcGroup& group) {
   page.Group(group.box, group.caption, group.place);

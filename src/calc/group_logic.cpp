@@ -9,11 +9,12 @@
 namespace zl {
 namespace {
 
-const GroupRow& ChosenRow(const Form& form, const CalcGroup& group) {
-  for (const GroupRow& row : group.rows) {
-    if (!row.radio.empty() && form.Checked(row.radio)) return row;
+const GroupRadio& ChosenDirection(const Form& form, const CalcGroup& group) {
+  for (int result : group.tested) {
+    const GroupRadio& radio = group.Direction(result);
+    if (form.Checked(radio.name)) return radio;
   }
-  return group.rows[group.defaultRow];
+  return group.Direction(group.byDefault);
 }
 
 // Hours, minutes and seconds as they stand: fractions, negative parts and
@@ -25,10 +26,10 @@ Number ReadRunTime(const Form& form, const Quantity& runTime) {
   return Add(Add(hours, Div(minutes, 60)), Div(seconds, 3600));
 }
 
-void WriteResult(Form& form, const CalcGroup& group, const GroupRow& row, Number x) {
-  const Quantity& result = group.quantities[row.result];
+void WriteResult(Form& form, const CalcGroup& group, const GroupRadio& direction, Number x) {
+  const Quantity& result = group.QuantityAt(direction.result);
   if (!result.IsRunTime()) {
-    form.Write(result.field, ResultText(form, x, *row.ladder, group.selector));
+    form.Write(result.field, ResultText(form, x, *direction.ladder, group.selector));
     return;
   }
   // Each write may run the group once more, nested; that run writes the later
@@ -43,20 +44,18 @@ void WriteResult(Form& form, const CalcGroup& group, const GroupRow& row, Number
 
 void ComputeGroup(Form& form, const CalcGroup& group) {
   GroupValues v{};
-  for (std::size_t q = 0; q < group.quantities.size(); ++q) {
-    if (!group.quantities[q].IsRunTime()) v[q] = form.Value(group.quantities[q].field);
+  for (const Quantity& q : group.quantities) {
+    if (!q.IsRunTime()) v[q.index] = form.Value(q.field);
   }
   if (form.HasFocus(group.clearButton)) return;
 
-  const GroupRow& row = ChosenRow(form, group);
+  const GroupRadio& direction = ChosenDirection(form, group);
   // The run time is read only by the directions that compute from it.
-  for (std::size_t q = 0; q < group.quantities.size(); ++q) {
-    if (group.quantities[q].IsRunTime() && static_cast<int>(q) != row.result) {
-      v[q] = ReadRunTime(form, group.quantities[q]);
-    }
+  for (const Quantity& q : group.quantities) {
+    if (q.IsRunTime() && q.index != direction.result) v[q.index] = ReadRunTime(form, q);
   }
-  if (!std::ranges::all_of(row.positive, [&](int q) { return v[q] > 0; })) return;
-  WriteResult(form, group, row, row.formula(v));
+  if (!std::ranges::all_of(direction.positive, [&](int q) { return v[q] > 0; })) return;
+  WriteResult(form, group, direction, direction.formula(v));
 }
 
 }  // namespace zl

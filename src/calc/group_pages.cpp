@@ -2,21 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/group_pages.h"
 
-#include <stdexcept>
-#include <string>
+#include <algorithm>
 
 namespace zl {
 
 std::vector<Quantity> QuantitiesOf(const std::vector<GroupField>& fields) {
   std::vector<Quantity> quantities;
   for (auto f = fields.begin(); f != fields.end(); ++f) {
-    if (!f->runTimeHours) {
-      quantities.push_back({f->name});
+    // Hours without the minutes and seconds after them count as a plain field;
+    // the name check reports them.
+    if (!f->runTimeHours || fields.end() - f < 3) {
+      quantities.push_back({f->quantity, f->name});
       continue;
     }
-    if (fields.end() - f < 3)
-      throw std::logic_error("no minutes and seconds after " + std::string(f->name));
-    quantities.push_back({f->name, f[1].name, f[2].name});
+    quantities.push_back({f->quantity, f->name, f[1].name, f[2].name});
     f += 2;
   }
   return quantities;
@@ -31,6 +30,18 @@ std::vector<std::string_view> ClearOrder(const std::vector<GroupField>& fields) 
     if (f.runTimeHours) cleared.push_back(f.name);
   }
   return cleared;
+}
+
+const GroupRadio& CalcGroup::Direction(int result) const {
+  return *std::ranges::find(radios, result, &GroupRadio::result);
+}
+
+const Quantity& CalcGroup::QuantityAt(int index) const {
+  return *std::ranges::find(quantities, index, &Quantity::index);
+}
+
+const GroupField& CalcGroup::Field(std::string_view name) const {
+  return *std::ranges::find(fields, name, &GroupField::name);
 }
 
 }  // namespace zl

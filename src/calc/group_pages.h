@@ -10,6 +10,7 @@
 
 #include "calc/click_handler.h"
 #include "calc/controls.h"
+#include "calc/group_quantities.h"
 #include "fields/format.h"
 #include "fields/number.h"
 
@@ -21,9 +22,13 @@ inline constexpr Number kTwoPi = 0xC.90FDAA22168C235p-1L;
 // A group's numbers, indexed by its quantities.
 using GroupValues = std::array<Number, 4>;
 
+// The minutes and seconds of the run time hold no quantity of their own.
+inline constexpr int kPartOfRunTime = -1;
+
 // A value field with the caption label on its left and the unit label on its right.
 struct GroupField {
   std::string_view name;
+  int quantity = kPartOfRunTime;  // of the group's enumeration (group_quantities.h)
   Place place;
   int typingLimit;
   std::string_view caption;  // empty: no caption label
@@ -40,6 +45,7 @@ struct GroupField {
 
 // What a group computes with: a value field, or the run time.
 struct Quantity {
+  int index;               // into GroupValues
   std::string_view field;  // for the run time: the hours field
   std::string_view minutes = {};
   std::string_view seconds = {};
@@ -53,20 +59,16 @@ std::vector<Quantity> QuantitiesOf(const std::vector<GroupField>& fields);
 // the multi-line hours field, whose whole text is replaced last.
 std::vector<std::string_view> ClearOrder(const std::vector<GroupField>& fields);
 
-// One direction of a group: what its radio button chooses to compute.
-struct GroupRow {
-  std::string_view radio;
-  std::vector<int> positive;  // quantities that must be > 0 to compute
-  Number (*formula)(const GroupValues&);
-  int result;                      // the quantity computed
-  const Ladder* ladder = nullptr;  // none for the run time, which is split instead
-};
-
+// A radio button and the direction of the group it chooses.
 struct GroupRadio {
   std::string_view name;
   std::string_view caption;
   Place place;
   bool checkedAtStart = false;
+  int result;                 // the quantity computed
+  std::vector<int> positive;  // quantities that must be > 0 to compute
+  Number (*formula)(const GroupValues&);
+  const Ladder* ladder = nullptr;  // none for the run time, which is split instead
 };
 
 // Where a precision selector stands, with its label on its left.
@@ -90,12 +92,19 @@ struct CalcGroup {
   std::string_view selector;
   SelectorPlace selectorPlace;  // in the page's row of selectors
 
-  std::vector<GroupRow> rows;  // in the order their radio buttons are tested
-  int defaultRow;              // when none of them is checked
+  // The directions by what they compute, in the order their radio buttons are
+  // tested: the first one checked computes, `byDefault` when none is.
+  std::vector<int> tested;
+  int byDefault;
 
   // Derived from the fields once, never written in a description.
   std::vector<Quantity> quantities = QuantitiesOf(fields);
   std::vector<std::string_view> cleared = ClearOrder(fields);
+
+  // Lookups in a checked description (pages/name_check.h), where each is there.
+  const GroupRadio& Direction(int result) const;  // the radio button that computes it
+  const Quantity& QuantityAt(int index) const;
+  const GroupField& Field(std::string_view name) const;
 };
 
 struct GroupPage {

@@ -12,7 +12,7 @@ void ComputeOhm(Form& form, const OhmPage& page) {
   for (int q = kU; q <= kP; ++q) v[q] = form.Value(page.fields[q].edit);
 
   // The sum is U + I + R + P: the result field and the disabled one count too.
-  if (!AutoCalculationAllowed(form, page.guardButtons, v, page.inputLock, page.computeButton))
+  if (!AutoCalculationAllowed(form, page.GuardButtons(), v, page.inputLock, page.computeButton))
     return;
 
   for (const OhmMode& mode : page.modes) {

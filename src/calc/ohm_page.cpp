@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/ohm_page.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
+#include "calc/program_wide.h"
 
 namespace zl {
 namespace {
@@ -20,11 +18,8 @@ Number IFromPU(const OhmValues& v) { return Div(v[kP], v[kU]); }
 
 }  // namespace
 
-const OhmMode& OhmPage::Mode(std::string_view box) const {
-  auto it = std::find_if(modes.begin(), modes.end(),
-                         [&](const OhmMode& m) { return m.box.Control() == box; });
-  if (it == modes.end()) throw std::invalid_argument("no Ohm's law mode box " + std::string(box));
-  return *it;
+std::array<std::string_view, 3> OhmPage::GuardButtons() const {
+  return {clearExceptResultButton, clearAllButton, correctButton};
 }
 
 std::array<std::string_view, 4> OhmPage::Edits() const {
@@ -41,7 +36,7 @@ const OhmPage kOhmPage{
         {.edit = "Edit13", .place = {16, 31, 172, 21}, .label = "Label24", .labelText = "I",
          .labelX = 8, .labelY = 34, .unitLabel = "Label28", .unitText = "А", .unitX = 191, .unitY = 34},
         {.edit = "Edit14", .place = {222, 7, 172, 21}, .label = "Label25", .labelText = "R",
-         .labelX = 211, .labelY = 10, .unitLabel = "Label29", .unitText = "Ом", .unitX = 397, .unitY = 10},
+         .labelX = 211, .labelY = 10, .unitLabel = "Label29", .unitText = kOhms, .unitX = 397, .unitY = 10},
         {.edit = "Edit15", .place = {222, 31, 172, 21}, .label = "Label26", .labelText = "P",
          .labelX = 211, .labelY = 34, .unitLabel = "Label30", .unitText = "Вт", .unitX = 397, .unitY = 33},
     }},
@@ -49,7 +44,8 @@ const OhmPage kOhmPage{
         {.box = "CheckBox6Click", .caption = "Вычислить напряжение (U=I*R)", .width = 182, .result = kU,
          .disabled = kP, .formula = UFromIR, .denominator = {}, .clearedExceptResult = {kI, kR, kP}},
         {.box = "CheckBox7Click", .caption = "Вычислить силу тока (I=U/R)", .width = 169, .result = kI,
-         .disabled = kP, .formula = IFromUR, .denominator = kR, .clearedExceptResult = {kU, kR, kP}},
+         .disabled = kP, .formula = IFromUR, .denominator = kR, .clearedExceptResult = {kU, kR, kP},
+         .checkedAtStart = true},
         {.box = "CheckBox8Click", .caption = "Вычислить сопротивление (R=U/I)", .width = 197, .result = kR,
          .disabled = kP, .formula = RFromUI, .denominator = kI, .clearedExceptResult = {kI, kU, kP}},
         {.box = "CheckBox9Click", .caption = "Вычислить мощность (P=U*I)", .width = 170, .result = kP,
@@ -65,13 +61,12 @@ const OhmPage kOhmPage{
          .disabled = kR, .formula = IFromPU, .denominator = kU, .clearedExceptResult = {kU, kR, kP}},
     }},
     // clang-format on
-    .startMode = "CheckBox7",
     .computeButton = "Button6Click",
     .inputLock = "CheckBox10",
     .selectorGroup = "GroupBox8",
     .selectorLabel = "Label98",
     .selectorLabelText = "U, R, I, P:",
-    .selector = "ComboBox1or",
+    .selector = kPrecisionSelector,
     // The two spaces after "параллельного," are the program's own text, kept as they stand.
     .selectorHint =
         "Округление результата при расчете (также влияет на расчеты параллельного,  "
@@ -82,7 +77,6 @@ const OhmPage kOhmPage{
     .clearAllCaption = "Очистить все поля",
     .zeroFillButton = "Button9Click",
     .correctButton = "Button10Click",
-    .guardButtons = {"Button7", "Button8", "Button10"},
     .modeBoxes = {.x = 16, .top = 58, .step = 19},
     .maxPrecisionPlace = {16, 210, 199, 17},
     .inputLockPlace = {16, 229, 196, 17},

@@ -38,6 +38,7 @@ struct OhmMode {
   std::optional<OhmQuantity> denominator;  // must be > 0 to compute; empty: no condition
   // What "clear all except the result" empties in this mode, in its order.
   std::array<OhmQuantity, 3> clearedExceptResult;
+  bool checkedAtStart = false;  // exactly one is
 };
 
 // Controls of one kind standing one below the other, each `step` lower.
@@ -52,7 +53,6 @@ struct OhmPage {
   std::string_view tabCaption;
   std::array<OhmField, 4> fields;  // U, I, R, P
   std::array<OhmMode, 8> modes;    // in evaluation order
-  std::string_view startMode;      // the mode box checked at start
   ClickHandler computeButton;      // "Вычислить"; also the change handler of every field
   std::string_view inputLock;
   std::string_view selectorGroup;
@@ -66,7 +66,6 @@ struct OhmPage {
   std::string_view clearAllCaption;
   ClickHandler zeroFillButton;
   ClickHandler correctButton;
-  std::array<std::string_view, 3> guardButtons;  // their focus stops the compute handler
 
   // Where the rest stands in the 96-dpi layout (the fields' places are in `fields`).
   Column modeBoxes;  // the mode boxes in the order of `modes`
@@ -79,8 +78,9 @@ struct OhmPage {
   int selectorLabelY;
   Place selectorPlace;  // in the group box
 
-  const OhmMode& Mode(std::string_view box) const;  // the mode of a mode check box
-  std::array<std::string_view, 4> Edits() const;    // U, I, R, P
+  std::array<std::string_view, 4> Edits() const;  // U, I, R, P
+  // The maintenance buttons whose focus stops the compute handler: all but "zero fill".
+  std::array<std::string_view, 3> GuardButtons() const;
 };
 
 extern const OhmPage kOhmPage;

@@ -24,10 +24,9 @@ std::vector<NameUse> NamesUsed(const OhmPage& page) {
   std::vector<NameUse> uses;
   for (const OhmField& f : page.fields) AddAll(uses, {f.edit, f.label, f.unitLabel});
   for (const OhmMode& mode : page.modes) uses.push_back({mode.box});
-  AddAll(uses, page.guardButtons);
-  AddAll(uses, {page.startMode, page.computeButton, page.inputLock, page.selectorGroup,
-                page.selectorLabel, page.selector, page.clearExceptResultButton,
-                page.clearAllButton, page.zeroFillButton, page.correctButton, kMaxPrecisionBox});
+  AddAll(uses, {page.computeButton, page.inputLock, page.selectorGroup, page.selectorLabel,
+                page.selector, page.clearExceptResultButton, page.clearAllButton,
+                page.zeroFillButton, page.correctButton, kMaxPrecisionBox});
   return uses;
 }
 
@@ -36,7 +35,6 @@ std::vector<NameUse> NamesUsed(const CombinationPage& page) {
   AddAll(uses, page.AllFields());
   AddAll(uses, page.elementLabels);
   AddAll(uses, page.elementUnitLabels);
-  AddAll(uses, page.guardButtons);
   AddAll(uses,
          {page.totalLabel, page.totalUnitLabel, page.additiveBox, page.reciprocalBox,
           page.firstElementBox, page.unitSwitch, page.inputLock, page.computeButton,
@@ -51,10 +49,6 @@ std::vector<NameUse> NamesUsed(const GroupPage& page) {
   for (const CalcGroup& group : page.groups) {
     for (const GroupField& field : group.fields) uses.push_back({field.name, group.box});
     for (const GroupRadio& radio : group.radios) uses.push_back({radio.name, group.box});
-    for (const GroupRow& row : group.rows) {
-      if (!row.radio.empty())
-        uses.push_back({row.radio, group.box});  // a default row may have none
-    }
     uses.push_back({group.clearButton, group.box});
     uses.push_back({group.computeButton, group.box});
     AddAll(uses, {group.box, group.selector});

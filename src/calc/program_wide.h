@@ -10,6 +10,9 @@ namespace zl {
 
 // One switch for the whole program; it stands on the Ohm's law page.
 inline constexpr std::string_view kMaxPrecisionBox = "CheckBox20";
+// The precision selector of the Ohm's law page, which the three combination
+// pages' results follow too.
+inline constexpr std::string_view kPrecisionSelector = "ComboBox1or";
 inline constexpr std::string_view kMaxPrecisionCaption = "Включить максимальную точность";
 // The parenthesis left open is the program's own text, kept as it stands.
 inline constexpr std::string_view kMaxPrecisionHint =
@@ -27,6 +30,12 @@ inline constexpr std::string_view kCorrectCaption = "Исправить отри
 inline constexpr std::string_view kDecimalsCaption = "Знаков после точки:";
 inline constexpr std::string_view kSelectorHint = "Округление результата при расчете";
 inline constexpr std::string_view kSelectorStartText = "3";
+
+// Units more than one page writes.
+inline constexpr std::string_view kOhms = "Ом";
+inline constexpr std::string_view kHertz = "Гц";
+inline constexpr std::string_view kHenries = "Гн";
+inline constexpr std::string_view kMicrofarads = "мкФ";
 
 // The coil page and the page of useful calculations.
 inline constexpr std::string_view kFrequencyCaption = "f тока";

@@ -6,29 +6,33 @@
 #include "calc/program_wide.h"
 
 namespace zl {
-namespace {
 
 namespace battery {
-enum { kC, kI, kT };  // mA·h, mA, hours: C / I gives hours directly
+namespace {
 Number T(const GroupValues& v) { return Div(v[kC], v[kI]); }
 Number C(const GroupValues& v) { return Mul(v[kT], v[kI]); }
 Number I(const GroupValues& v) { return Div(v[kC], v[kT]); }
+}  // namespace
 }  // namespace battery
 
 namespace transistor {
-enum { kIc, kGain, kIb };
+namespace {
 Number Ic(const GroupValues& v) { return Mul(v[kIb], v[kGain]); }
 Number Gain(const GroupValues& v) { return Div(v[kIc], v[kIb]); }
 Number Ib(const GroupValues& v) { return Div(v[kIc], v[kGain]); }
+}  // namespace
 }  // namespace transistor
 
 namespace capacitor {
-enum { kF, kC, kXc };
+namespace {
 constexpr Number kMicro = 1000000;  // microfarads to farads
 Number Xc(const GroupValues& v) { return Div(kMicro, Mul(Mul(kTwoPi, v[kF]), v[kC])); }
 Number C(const GroupValues& v) { return Div(kMicro, Mul(Mul(v[kXc], kTwoPi), v[kF])); }
 Number F(const GroupValues& v) { return Div(kMicro, Mul(Mul(v[kC], kTwoPi), v[kXc])); }
+}  // namespace
 }  // namespace capacitor
+
+namespace {
 
 constexpr int kBatteryTypingLimit = 22;
 constexpr int kMinutesTypingLimit = 2;
@@ -50,11 +54,14 @@ const GroupPage kUsefulPage{
             .caption = "Расчет времени работы аккумулятора",
             .place = {3, 0, 422, 76},
             .fields = {
-                {.name = "Edit27", .place = {52, 14, 108, 21}, .typingLimit = kBatteryTypingLimit,
+                {.name = "Edit27", .quantity = battery::kC,
+                 .place = {52, 14, 108, 21}, .typingLimit = kBatteryTypingLimit,
                  .caption = "C (акум.)", .captionHint = "", .captionX = 4, .unit = "мА*ч"},
-                {.name = "Edit28", .place = {250, 14, 108, 21}, .typingLimit = kBatteryTypingLimit,
+                {.name = "Edit28", .quantity = battery::kI,
+                 .place = {250, 14, 108, 21}, .typingLimit = kBatteryTypingLimit,
                  .caption = "I (розр.)", .captionHint = "", .captionX = 208, .unit = kMilliamperes},
-                {.name = "Memo1", .place = {52, 37, 56, 21}, .typingLimit = kBatteryTypingLimit,
+                {.name = "Memo1", .quantity = battery::kT,
+                 .place = {52, 37, 56, 21}, .typingLimit = kBatteryTypingLimit,
                  .caption = "T (раб.)", .captionHint = "", .captionX = 4, .unit = "Ч:",
                  .runTimeHours = true, .spokenName = "Время работы: часы"},
                 {.name = "Edit36", .place = {122, 37, 20, 21}, .typingLimit = kMinutesTypingLimit,
@@ -64,11 +71,18 @@ const GroupPage kUsefulPage{
                  .caption = "", .captionHint = "", .captionX = 0, .unit = "С",
                  .spokenName = "Время работы: секунды"},
             },
+            // The run time is split into its three fields, not formatted by a ladder.
             .radios = {
-                {.name = "RadioButton4", .caption = "Расчет С (аккум.)", .place = {200, 39, 102, 17}},
+                {.name = "RadioButton4", .caption = "Расчет С (аккум.)", .place = {200, 39, 102, 17},
+                 .result = battery::kC, .positive = {},
+                 .formula = battery::C, .ladder = &kBatteryLadder},
                 {.name = "RadioButton5", .caption = "Расчет T", .place = {304, 39, 61, 17},
-                 .checkedAtStart = true},
-                {.name = "RadioButton6", .caption = "Расчет I", .place = {200, 56, 58, 17}},
+                 .checkedAtStart = true,
+                 .result = battery::kT, .positive = {battery::kC, battery::kI},
+                 .formula = battery::T},
+                {.name = "RadioButton6", .caption = "Расчет I", .place = {200, 56, 58, 17},
+                 .result = battery::kI, .positive = {battery::kC, battery::kT},
+                 .formula = battery::I, .ladder = &kBatteryLadder},
             },
             .clearButton = "Button17Click",
             .clearHint = "Очистить пять полей",
@@ -77,34 +91,37 @@ const GroupPage kUsefulPage{
             .selector = "ComboBox1Ak",
             .selectorPlace = {.label = "Знаков после точки: С (ак.), І (р.), Т (р.)",
                               .labelHint = kSelectorHint, .labelX = 4, .place = {192, 234, 30, 21}},
-            // The run time is split into its three fields, not formatted by a ladder.
-            .rows = {
-                {.radio = "RadioButton5", .positive = {battery::kC, battery::kI},
-                 .formula = battery::T, .result = battery::kT},
-                {.radio = "RadioButton4", .positive = {},
-                 .formula = battery::C, .result = battery::kC, .ladder = &kBatteryLadder},
-                {.radio = "RadioButton6", .positive = {battery::kC, battery::kT},
-                 .formula = battery::I, .result = battery::kI, .ladder = &kBatteryLadder},
-            },
-            .defaultRow = 0,
+            .tested = {battery::kT, battery::kC, battery::kI},
+            .byDefault = battery::kT,
         },
         {
             .box = "GroupBox2",
             .caption = "Расчет коэффициента усиления и силы тока транзистора",
             .place = {3, 77, 422, 76},
             .fields = {
-                {.name = "Edit30", .place = {52, 14, 108, 21}, .typingLimit = kCurrentTypingLimit,
+                {.name = "Edit30", .quantity = transistor::kIc,
+                 .place = {52, 14, 108, 21}, .typingLimit = kCurrentTypingLimit,
                  .caption = "Iкол.", .captionHint = "", .captionX = 4, .unit = kMilliamperes},
-                {.name = "Edit31", .place = {250, 14, 108, 21}, .typingLimit = kGainTypingLimit,
+                {.name = "Edit31", .quantity = transistor::kGain,
+                 .place = {250, 14, 108, 21}, .typingLimit = kGainTypingLimit,
                  .caption = "h21э", .captionHint = "", .captionX = 222, .unit = ""},
-                {.name = "Edit32", .place = {52, 37, 108, 21}, .typingLimit = kCurrentTypingLimit,
+                {.name = "Edit32", .quantity = transistor::kIb,
+                 .place = {52, 37, 108, 21}, .typingLimit = kCurrentTypingLimit,
                  .caption = "Iбаз.", .captionHint = "", .captionX = 4, .unit = kMilliamperes},
             },
+            // The base current is computed when no other direction is chosen; its own
+            // button is never tested.
             .radios = {
-                {.name = "RadioButton2", .caption = "Расчет Iколлектора", .place = {200, 39, 113, 17}},
+                {.name = "RadioButton2", .caption = "Расчет Iколлектора", .place = {200, 39, 113, 17},
+                 .result = transistor::kIc, .positive = {transistor::kIb, transistor::kGain},
+                 .formula = transistor::Ic, .ladder = &kTransistorCurrentLadder},
                 {.name = "RadioButton1", .caption = "Расчет Iбазы", .place = {315, 39, 81, 17},
-                 .checkedAtStart = true},
-                {.name = "RadioButton3", .caption = "Расчет h21э", .place = {200, 56, 77, 17}},
+                 .checkedAtStart = true,
+                 .result = transistor::kIb, .positive = {transistor::kIc, transistor::kGain},
+                 .formula = transistor::Ib, .ladder = &kTransistorCurrentLadder},
+                {.name = "RadioButton3", .caption = "Расчет h21э", .place = {200, 56, 77, 17},
+                 .result = transistor::kGain, .positive = {transistor::kIc, transistor::kIb},
+                 .formula = transistor::Gain, .ladder = &kTransistorGainLadder},
             },
             .clearButton = "Button19Click",
             .clearHint = kClearThreeFieldsHint,
@@ -112,34 +129,35 @@ const GroupPage kUsefulPage{
             .computeButton = "Button18Click",
             .selector = "ComboBox2Tr",
             .selectorPlace = {.label = "Ік., h21э, Іб.", .labelX = 232, .place = {290, 234, 30, 21}},
-            // The base current row is the default; its own button is never tested.
-            .rows = {
-                {.radio = "RadioButton2", .positive = {transistor::kIb, transistor::kGain},
-                 .formula = transistor::Ic, .result = transistor::kIc, .ladder = &kTransistorCurrentLadder},
-                {.radio = "RadioButton3", .positive = {transistor::kIc, transistor::kIb},
-                 .formula = transistor::Gain, .result = transistor::kGain, .ladder = &kTransistorGainLadder},
-                {.radio = "", .positive = {transistor::kIc, transistor::kGain},
-                 .formula = transistor::Ib, .result = transistor::kIb, .ladder = &kTransistorCurrentLadder},
-            },
-            .defaultRow = 2,
+            .tested = {transistor::kIc, transistor::kGain},
+            .byDefault = transistor::kIb,
         },
         {
             .box = "GroupBox3",
             .caption = "Расчет емкостного сопротивления конденсатора в цепи переменного тока",
             .place = {3, 154, 422, 76},
             .fields = {
-                {.name = "Edit33", .place = {52, 14, 108, 21}, .typingLimit = kReactanceTypingLimit,
-                 .caption = kFrequencyCaption, .captionHint = kFrequencyHint, .captionX = 4, .unit = "Гц"},
-                {.name = "Edit34", .place = {250, 14, 108, 21}, .typingLimit = kReactanceTypingLimit,
-                 .caption = "C", .captionHint = "", .captionX = 236, .unit = "мкФ"},
-                {.name = "Edit35", .place = {52, 37, 108, 21}, .typingLimit = kReactanceTypingLimit,
-                 .caption = "Xc", .captionHint = "", .captionX = 4, .unit = "Ом"},
+                {.name = "Edit33", .quantity = capacitor::kF,
+                 .place = {52, 14, 108, 21}, .typingLimit = kReactanceTypingLimit,
+                 .caption = kFrequencyCaption, .captionHint = kFrequencyHint, .captionX = 4, .unit = kHertz},
+                {.name = "Edit34", .quantity = capacitor::kC,
+                 .place = {250, 14, 108, 21}, .typingLimit = kReactanceTypingLimit,
+                 .caption = "C", .captionHint = "", .captionX = 236, .unit = kMicrofarads},
+                {.name = "Edit35", .quantity = capacitor::kXc,
+                 .place = {52, 37, 108, 21}, .typingLimit = kReactanceTypingLimit,
+                 .caption = "Xc", .captionHint = "", .captionX = 4, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton7", .caption = "Расчет f тока", .place = {200, 39, 82, 17}},
+                {.name = "RadioButton7", .caption = "Расчет f тока", .place = {200, 39, 82, 17},
+                 .result = capacitor::kF, .positive = {capacitor::kC, capacitor::kXc},
+                 .formula = capacitor::F, .ladder = &kCapacitorLadder},
                 {.name = "RadioButton8", .caption = "Расчет Xc", .place = {284, 39, 65, 17},
-                 .checkedAtStart = true},
-                {.name = "RadioButton9", .caption = "Расчет C", .place = {200, 56, 61, 17}},
+                 .checkedAtStart = true,
+                 .result = capacitor::kXc, .positive = {capacitor::kF, capacitor::kC},
+                 .formula = capacitor::Xc, .ladder = &kCapacitorLadder},
+                {.name = "RadioButton9", .caption = "Расчет C", .place = {200, 56, 61, 17},
+                 .result = capacitor::kC, .positive = {capacitor::kF, capacitor::kXc},
+                 .formula = capacitor::C, .ladder = &kCapacitorLadder},
             },
             .clearButton = "Button20Click",
             .clearHint = kClearThreeFieldsHint,
@@ -147,15 +165,8 @@ const GroupPage kUsefulPage{
             .computeButton = "Button21Click",
             .selector = "ComboBox3Cn",
             .selectorPlace = {.label = "f т., С,  Хс", .labelX = 330, .place = {378, 234, 30, 21}},
-            .rows = {
-                {.radio = "RadioButton8", .positive = {capacitor::kF, capacitor::kC},
-                 .formula = capacitor::Xc, .result = capacitor::kXc, .ladder = &kCapacitorLadder},
-                {.radio = "RadioButton9", .positive = {capacitor::kF, capacitor::kXc},
-                 .formula = capacitor::C, .result = capacitor::kC, .ladder = &kCapacitorLadder},
-                {.radio = "RadioButton7", .positive = {capacitor::kC, capacitor::kXc},
-                 .formula = capacitor::F, .result = capacitor::kF, .ladder = &kCapacitorLadder},
-            },
-            .defaultRow = 0,
+            .tested = {capacitor::kXc, capacitor::kC, capacitor::kF},
+            .byDefault = capacitor::kXc,
         },
     }},
 };

@@ -8,6 +8,7 @@
 #include "calc/group_pages.h"
 #include "calc/ohm_page.h"
 #include "calc/page_bindings.h"
+#include "pages/name_check.h"
 #include "report/page_reports.h"
 
 namespace zl {
@@ -20,6 +21,7 @@ PageEntry Entry(const Page& page, ControlList (*controls)(const Page&),
           page.tabCaption,
           [&page, controls] { return controls(page); },
           [&page] { return NamesUsed(page); },
+          [&page, &report] { return LinkFaults(page, report); },
           [&page, bind](Form& form) { bind(form, page); },
           [&report] { return BuildReport(report); }};
 }

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six calculator pages in tab order, listed once: for each, its tab, how
-// its controls are described, the control names its logic uses, how its
-// handlers are bound and its result report.
+// its controls are described, the control names its logic uses, the check of
+// the links inside its description, how its handlers are bound and its result
+// report.
 // The window builds its tabs from it and the tests their fake window.
 #pragma once
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct PageEntry {
   std::string_view tabCaption;
   std::function<ControlList()> controls;
   std::function<std::vector<NameUse>()> names;
+  std::function<std::vector<std::string>()> linkFaults;  // pages/name_check.h
   std::function<void(Form&)> bind;
   std::function<Report()> report;
 };

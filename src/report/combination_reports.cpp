@@ -6,18 +6,6 @@
 #include "report/page_reports.h"
 
 namespace zl {
-namespace {
-
-constexpr std::string_view kEquals = " = ";
-
-std::string WithSpace(std::string_view unit) {
-  std::string text(" ");
-  text += unit;  // not " " + std::string(unit), which GCC 12 warns of at -O3 for nothing
-  return text;
-}
-
-}  // namespace
-
 const CombinationReportText kResistorReport{
     .page = kResistorPage,
     .additiveHeading = "Последовательное соединение резисторов:",
@@ -42,9 +30,9 @@ Report BuildReport(const CombinationReportText& text) {
   Report report = {ReportLine{CheckedText{{{page.additiveBox, std::string(text.additiveHeading)}},
                                           std::string(text.reciprocalHeading)}}};
 
-  const CheckedText unit{{{page.unitSwitch, WithSpace(page.altUnit)}}, WithSpace(page.baseUnit)};
+  const CheckedText unit{{{page.unitSwitch, UnitText(page.altUnit)}}, UnitText(page.baseUnit)};
   auto valueLine = [&](const std::string& caption, std::string_view field) {
-    return ReportLine{caption + std::string(kEquals), FieldText{field}, unit};
+    return ReportLine{ValueName(caption), FieldText{field}, unit};
   };
   for (std::size_t i = 0; i < page.elements.size(); ++i)
     report.push_back(valueLine(page.ElementCaption(static_cast<int>(i) + 1), page.elements[i]));

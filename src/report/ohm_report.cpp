@@ -9,24 +9,25 @@ namespace zl {
 
 const OhmReportText kOhmReport{
     .page = kOhmPage,
-    // In the order of their numbers: the page evaluates 18 and 19 before 11 and 12.
-    .headingBoxes = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox11", "CheckBox12",
-                     "CheckBox18", "CheckBox19"},
-    .values = {{
-        {.field = "Edit12", .label = "U = ", .unit = " Вольт"},
-        {.field = "Edit13", .label = "I = ", .unit = " Ампер"},
-        {.field = "Edit14", .label = "R = ", .unit = " Ом"},
-        {.field = "Edit15", .label = "P = ", .unit = " Ватт"},
-    }},
+    // CheckBox6 to 9, 11, 12, 18, 19: in the order of their numbers, while the
+    // page evaluates 18 and 19 before 11 and 12.
+    .headingOrder = {0, 1, 2, 3, 6, 7, 4, 5},
+    .units = {"Вольт", "Ампер", {}, "Ватт"},
 };
 
 Report BuildReport(const OhmReportText& text) {
+  const OhmPage& page = text.page;
   CheckedText heading;
-  for (std::string_view box : text.headingBoxes)
-    heading.options.push_back({box, std::string(text.page.Mode(box).caption) + ":"});
+  for (int mode : text.headingOrder) {
+    const OhmMode& box = page.modes[mode];
+    heading.options.push_back({box.box, std::string(box.caption) + ":"});
+  }
   Report report = {ReportLine{heading}};
-  for (const ValueWords& value : text.values)
-    report.push_back(ValueLine(value.label, value.field, value.unit));
+  for (int q = kU; q <= kP; ++q) {
+    const OhmField& f = page.fields[q];
+    report.push_back(
+        ValueLine(f.labelText, f.edit, text.units[q].empty() ? f.unitText : text.units[q]));
+  }
   return report;
 }
 

@@ -15,19 +15,15 @@
 
 namespace zl {
 
-// The line of a value field: the label, the field's text, the unit.
-struct ValueWords {
-  std::string_view field;
-  std::string_view label;  // ends with " = "
-  std::string_view unit;   // begins with a space; empty: none
-};
-
-// Heading: the caption of the checked mode box and a colon; then U, I, R, P.
+// Heading: the caption of the checked mode box and a colon; then U, I, R, P,
+// each as its name label and its unit label show it, but for the units the
+// report spells out.
 struct OhmReportText {
   const OhmPage& page;
-  // The mode boxes as the report tests them: the last checked one names the heading.
-  std::array<std::string_view, 8> headingBoxes;
-  std::array<ValueWords, 4> values;
+  // The mode boxes as the report tests them, by their place in the page's
+  // modes: the last checked one names the heading.
+  std::array<int, 8> headingOrder;
+  std::array<std::string_view, 4> units;  // U, I, R, P; empty: the unit label's text
 };
 
 // Heading by the additive box, then elements 1 to 10 and the total, each with
@@ -38,15 +34,22 @@ struct CombinationReportText {
   std::string_view reciprocalHeading;  // otherwise
 };
 
-struct ModeLine {
-  std::string_view radio;
-  std::string_view text;
+// What a group's report writes for a quantity where its field's caption and
+// unit are not what it writes.
+struct QuantityWords {
+  int quantity;                 // of the group's enumeration (calc/group_quantities.h)
+  std::string_view label = {};  // the value line's name; empty: the field's caption
+  std::string_view mode = {};   // the mode line's, after "Расчет "; empty: the label
+  std::string_view unit = {};   // empty: the field's unit
 };
 
-// A group's section: the group's caption and a colon, the mode line, one line per quantity.
+// A group's section: the group's caption and a colon, the mode line, one line
+// per quantity in the order of the fields: "name = ", the field's text, the unit.
 struct GroupReportSection {
-  std::vector<ModeLine> modes;     // as tested: the last checked one is written
-  std::vector<ValueWords> values;  // one per quantity of the group; the run time by its hours
+  // The directions by what they compute, as the report tests them: the last
+  // checked one names the mode line.
+  std::vector<int> modes;
+  std::vector<QuantityWords> words;  // only where they differ from the page's
 };
 
 // The groups' sections, top to bottom, with an empty line between them.

@@ -23,8 +23,20 @@ struct PieceText {
 
 }  // namespace
 
-ReportLine ValueLine(std::string_view label, std::string_view field, std::string_view unit) {
-  return {std::string(label), FieldText{field}, std::string(unit)};
+std::string ValueName(std::string_view name) {
+  std::string text(name);
+  return text.append(" = ");
+}
+
+std::string UnitText(std::string_view unit) {
+  if (unit.empty()) return {};
+  std::string text(" ");
+  text += unit;  // not " " + std::string(unit), which GCC 12 warns of at -O3 for nothing
+  return text;
+}
+
+ReportLine ValueLine(std::string_view name, std::string_view field, std::string_view unit) {
+  return {ValueName(name), FieldText{field}, UnitText(unit)};
 }
 
 std::vector<std::string> ReportLines(const Report& report, const Form& form) {

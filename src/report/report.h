@@ -35,8 +35,12 @@ using ReportPiece = std::variant<std::string, FieldText, CheckedText>;
 using ReportLine = std::vector<ReportPiece>;  // an empty line has no pieces
 using Report = std::vector<ReportLine>;
 
-// "label", the field's text, "unit".
-ReportLine ValueLine(std::string_view label, std::string_view field, std::string_view unit);
+// How a value line names its field: "name = ".
+std::string ValueName(std::string_view name);
+// How it writes a unit after the field's text: " unit", or nothing for none.
+std::string UnitText(std::string_view unit);
+// "name = ", the field's text, " unit".
+ReportLine ValueLine(std::string_view name, std::string_view field, std::string_view unit);
 
 // The lines the report writes for what the form shows now. A line break inside
 // a field text starts a new line there.

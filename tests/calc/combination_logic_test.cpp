@@ -13,8 +13,8 @@
 namespace zl {
 namespace {
 
+using testing::CombinationsUnderTest;
 using testing::CombinationUnderTest;
-using testing::kCombinationsUnderTest;
 using testing::PagesHarness;
 using Writes = std::vector<std::string>;
 
@@ -70,7 +70,7 @@ const RuleCase kRuleCases[] = {
 };
 
 TEST(CombinationPages, RulesComputeTheTotalOrElementOne) {
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     for (const RuleCase& c : kRuleCases) {
       SCOPED_TRACE(std::string(page.page) + ": " + c.what + " (" + c.first + ", " + c.second +
                    ", total " + c.total + ")");
@@ -89,7 +89,7 @@ TEST(CombinationPages, RulesComputeTheTotalOrElementOne) {
 }
 
 TEST(CombinationPages, OnlyInfiniteElementsInTheReciprocalRuleReportDivisionByZero) {
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     SCOPED_TRACE(page.page);
     PagesHarness h;
     h.Set({{page.first, "1e6000"}, {page.second, "-1"}});
@@ -115,7 +115,7 @@ TEST(CombinationPages, AllTenElementsTakePart) {
       {Rule::kReciprocal, Computes::kFirstElement, "1", "10.000"},
       {Rule::kAdditive, Computes::kFirstElement, "100", "10.000"},
   };
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(page.page) + ", total " + c.total);
       PagesHarness h;
@@ -132,7 +132,7 @@ TEST(CombinationPages, AllTenElementsTakePart) {
 }
 
 TEST(CombinationPages, OnlyTheAdditiveBoxSelectsTheRule) {
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     for (bool both : {false, true}) {  // states the mode pair never leaves, set directly
       SCOPED_TRACE(std::string(page.page) + (both ? ": both boxes checked" : ": neither"));
       PagesHarness h;
@@ -146,7 +146,7 @@ TEST(CombinationPages, OnlyTheAdditiveBoxSelectsTheRule) {
 }
 
 TEST(CombinationPages, FocusOfTheGuardedMaintenanceButtonsStopsTheComputation) {
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     std::vector<std::pair<std::string_view, const char*>> cases;  // focus, total afterwards
     for (std::string_view button : page.guardedButtons) cases.push_back({button, "0."});
     cases.push_back({page.unguardedButton, "50.000"});
@@ -155,7 +155,7 @@ TEST(CombinationPages, FocusOfTheGuardedMaintenanceButtonsStopsTheComputation) {
       SCOPED_TRACE(std::string(page.page) + ", focus on " + std::string(focus));
       PagesHarness h;
       h.Set({{page.first, "100"}});
-      h.widgets.focus = focus;
+      h.widgets.SetFocus(focus);
       h.form.Write(page.second, "100");  // as a command of the focused button writes it
       EXPECT_EQ(h.Text(page.total), total);
     }
@@ -163,7 +163,7 @@ TEST(CombinationPages, FocusOfTheGuardedMaintenanceButtonsStopsTheComputation) {
 }
 
 TEST(CombinationPages, InputLockLetsOnlyTheComputeButtonCalculate) {
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     SCOPED_TRACE(page.page);
     PagesHarness h;
     h.Click(page.inputLock);
@@ -176,7 +176,7 @@ TEST(CombinationPages, InputLockLetsOnlyTheComputeButtonCalculate) {
 }
 
 TEST(CombinationPages, ModePairKeepsExactlyOneBoxCheckedAndComputesNothing) {
-  for (const CombinationUnderTest& page : kCombinationsUnderTest) {
+  for (const CombinationUnderTest& page : CombinationsUnderTest()) {
     SCOPED_TRACE(page.page);
     PagesHarness h;
     h.Set({{page.first, "100"}, {page.second, "100"}, {page.total, "50.000"}});

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Controls as plain maps, for driving the page logic without a window. Like the
-// window, the fake knows only the controls it was given, and any other name is
-// a mistake it reports at once.
+// window, the fake knows only the controls it was given, each of the kind its
+// page describes, and any other name is a mistake it reports at once; its
+// state changes only through the checked calls below.
 #pragma once
 
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/controls.h"
@@ -20,55 +22,72 @@ namespace zl::testing {
 
 class FakeWidgets : public Widgets {
  public:
-  // Controls of these names, each with an empty text.
+  // Value fields of these names, each with an empty text.
   FakeWidgets(std::initializer_list<std::string_view> names = {}) {
-    for (std::string_view name : names) texts[std::string(name)];
+    for (std::string_view name : names) controls_[std::string(name)];
   }
-
-  std::string Text(std::string_view name) const override {
-    return texts.find(Require(name))->second;
-  }
-  void SetText(std::string_view name, const std::string& text) override {
-    texts[Require(name)] = text;
-    writes.push_back(std::string(name) + "=" + text);
-  }
-  bool Checked(std::string_view name) const override { return checked.count(Require(name)) != 0; }
-  void SetChecked(std::string_view name, bool on) override {
-    if (on)
-      checked.insert(Require(name));
-    else
-      checked.erase(Require(name));
-  }
-  bool HasFocus(std::string_view name) const override { return focus == Require(name); }
-  void SetEnabled(std::string_view name, bool enabled) override {
-    if (enabled)
-      disabled.erase(Require(name));
-    else
-      disabled.insert(Require(name));
-  }
-  bool Enabled(std::string_view name) const { return disabled.count(Require(name)) == 0; }
 
   // The controls of a page in their start state, as the window creates them.
   void Start(const ControlList& controls) {
-    for (const Control& control : controls) {
-      if (control.name.empty()) continue;
-      texts[control.name] = control.text;
-      if (control.checked) checked.insert(control.name);
-      if (!control.enabled) disabled.insert(control.name);
+    for (const Control& c : controls) {
+      if (!c.name.empty()) controls_[c.name] = {c.kind, c.text, c.checked, c.enabled};
     }
   }
 
-  // The name of a control the fake holds; any other name throws, as the window does.
-  std::string Require(std::string_view name) const {
-    if (!texts.contains(name)) throw std::logic_error("no control named " + std::string(name));
-    return std::string(name);
+  std::string Text(std::string_view name) const override { return At(name).text; }
+  // A write of the program's, logged.
+  void SetText(std::string_view name, const std::string& text) override {
+    At(name).text = text;
+    writes_.push_back(std::string(name) + "=" + text);
   }
+  // A text the user leaves in the control, not logged.
+  void Show(std::string_view name, std::string_view text) { At(name).text = text; }
+  bool Checked(std::string_view name) const override { return At(name).checked; }
+  void SetChecked(std::string_view name, bool on) override { At(name).checked = on; }
+  // These check boxes and radio buttons checked, every other one unchecked.
+  void CheckOnly(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) At(name);
+    for (auto& [name, control] : controls_) control.checked = false;
+    for (std::string_view name : names) At(name).checked = true;
+  }
+  bool HasFocus(std::string_view name) const override { return focus_ == Find(name)->first; }
+  void SetFocus(std::string_view name) { focus_ = Find(name)->first; }
+  void SetEnabled(std::string_view name, bool enabled) override { At(name).enabled = enabled; }
+  bool Enabled(std::string_view name) const { return At(name).enabled; }
+  // The names of the disabled controls.
+  std::set<std::string, std::less<>> Disabled() const {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [name, control] : controls_) {
+      if (!control.enabled) names.insert(name);
+    }
+    return names;
+  }
+  ControlKind Kind(std::string_view name) const { return At(name).kind; }
 
-  std::map<std::string, std::string, std::less<>> texts;  // every control has one
-  std::set<std::string, std::less<>> checked;
-  std::set<std::string, std::less<>> disabled;
-  std::string focus;
-  std::vector<std::string> writes;  // every raw text write, in order: "Edit13=3.000"
+  // The raw text writes made since the last call, in order: "Edit13=3.000".
+  std::vector<std::string> TakeWrites() { return std::exchange(writes_, {}); }
+
+ private:
+  struct State {
+    ControlKind kind = ControlKind::kField;
+    std::string text;
+    bool checked = false;
+    bool enabled = true;
+  };
+  using Controls = std::map<std::string, State, std::less<>>;
+
+  // The control of that name; any other name throws, as the window does.
+  Controls::const_iterator Find(std::string_view name) const {
+    const auto it = controls_.find(name);
+    if (it == controls_.end()) throw std::logic_error("no control named " + std::string(name));
+    return it;
+  }
+  const State& At(std::string_view name) const { return Find(name)->second; }
+  State& At(std::string_view name) { return controls_.find(Find(name)->first)->second; }
+
+  Controls controls_;
+  std::string focus_;
+  std::vector<std::string> writes_;
 };
 
 }  // namespace zl::testing

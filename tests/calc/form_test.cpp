@@ -72,7 +72,7 @@ TEST(Form, WritesToControlsWithoutHandlersStillLand) {
 // tool's edit moves none); outside one the real focus answers.
 TEST(Form, AUserEventsControlHoldsTheFocusThroughItsNestedRuns) {
   FakeWidgets w{"Edit1", "Edit2", "Button1"};
-  w.focus = "Edit2";
+  w.SetFocus("Edit2");
   Form form(w);
   std::vector<std::string> seen;
   auto focused = [&] {
@@ -102,14 +102,14 @@ TEST(Form, AUserEventsControlHoldsTheFocusThroughItsNestedRuns) {
                       "Edit1 changed, focus Edit1",
                       "Edit2 changed, focus Edit1",
                   }));
-  EXPECT_EQ(w.focus, "Edit2");
+  EXPECT_TRUE(w.HasFocus("Edit2"));
   EXPECT_EQ(focused(), "Edit2");
 }
 
 // An error that ends a user event ends its focus answer with it.
 TEST(Form, AUserEventEndedByAnErrorLeavesTheRealFocusAnswering) {
   FakeWidgets w{"Edit1", "Button1"};
-  w.focus = "Edit1";
+  w.SetFocus("Edit1");
   Form form(w);
   form.BindClick("Button1Click", [] { throw std::runtime_error("Floating point overflow."); });
   EXPECT_THROW(form.UserClicked("Button1"), std::runtime_error);
@@ -135,7 +135,22 @@ TEST(Form, ANameThatIsNoControlThrows) {
       EXPECT_STREQ(error.what(), "no control named Edit21");
     }
   }
-  EXPECT_EQ(w.writes, std::vector<std::string>{});
+  EXPECT_EQ(w.TakeWrites(), std::vector<std::string>{});
+}
+
+// What the tests alone call on the fake checks the name too, so a test cannot
+// plant a control the pages lack: the fake's state has no other way in.
+TEST(FakeWidgets, ATestCannotNameAControlThePagesLack) {
+  FakeWidgets w{"Button3"};
+  const std::function<void()> changes[] = {
+      [&] { w.Show("Buton3", "1"); },
+      [&] {
+        w.CheckOnly({"Button3", "Buton3"});
+      },
+      [&] { w.SetFocus("Buton3"); },
+  };
+  for (const auto& change : changes) EXPECT_THROW(change(), std::logic_error);
+  EXPECT_FALSE(w.Checked("Button3"));
 }
 
 }  // namespace

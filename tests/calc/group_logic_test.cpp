@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -362,12 +363,9 @@ TEST(CalculationGroups, ClearResetsOnlyItsOwnGroupAndComputesNothing) {
   }
 }
 
+// The standard's π is the nearest extended value to π, and doubling it is exact.
 TEST(CalculationGroups, TwoPiIsTheNearestExtendedValue) {
-  EXPECT_EQ(kTwoPi, 6.283185307179586477L);
-  unsigned char bytes[sizeof(Number)] = {};
-  std::memcpy(bytes, &kTwoPi, 10);
-  const unsigned char expected[10] = {0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x01, 0x40};
-  EXPECT_EQ(0, std::memcmp(bytes, expected, 10));
+  EXPECT_EQ(kTwoPi, 2 * std::numbers::pi_v<Number>);
 }
 
 }  // namespace

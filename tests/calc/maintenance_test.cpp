@@ -65,7 +65,7 @@ TEST(Maintenance, ClearAllExceptResultEmptiesTheRowOfTheCheckedMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     PagesHarness h;
-    h.widgets.checked = {c.mode};
+    h.widgets.CheckOnly({c.mode});
     h.Set({{"Edit12", "12"}, {"Edit13", "3"}, {"Edit14", "4"}, {"Edit15", "36"}});
     h.Click("Button7");
     EXPECT_EQ(h.TakeWrites(), c.writes);

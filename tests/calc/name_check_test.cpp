@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zentrolab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The control names of the page descriptions and reports, checked against the
-// controls the pages build: every page as it is, and descriptions with a typo.
+// The one check of the page descriptions and reports: every page as it is,
+// and descriptions with a fault planted, each named with its page.
 #include "pages/name_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,87 +19,134 @@ namespace {
 
 using Pages = std::vector<PageEntry>;
 
-std::vector<ControlList> ControlsOf(const Pages& pages) {
+// The faults the check finds; empty when it passes.
+std::string Faults(const Pages& pages) {
   std::vector<ControlList> controls;
   controls.reserve(pages.size());
   for (const PageEntry& page : pages) controls.push_back(page.controls());
-  return controls;
-}
-
-// The message of the check; empty when it passes.
-std::string CheckMessage(const Pages& pages) {
-  try {
-    CheckControlNames(pages, ControlsOf(pages));
-  } catch (const std::logic_error& error) {
-    return error.what();
-  }
-  return "";
+  return DescriptionFaults(pages, controls);
 }
 
 ControlList Built(const OhmPage& page) { return OhmControls(page); }
 ControlList Built(const CombinationPage& page) { return CombinationControls(page); }
 ControlList Built(const GroupPage& page) { return GroupControls(page); }
 
-// The page table with one description replaced by a copy that `alter` changes.
-template <class Page>
-Pages Altered(const Page& page, const std::function<void(Page&)>& alter) {
+// A report description turned to another page.
+OhmReportText On(const OhmPage& page, const OhmReportText& r) {
+  return {page, r.headingOrder, r.units};
+}
+CombinationReportText On(const CombinationPage& page, const CombinationReportText& r) {
+  return {page, r.additiveHeading, r.reciprocalHeading};
+}
+GroupReportText On(const GroupPage& page, const GroupReportText& r) { return {page, r.sections}; }
+
+// The page table with one page and its report replaced by copies that `alter` changes.
+template <class Page, class ReportText>
+Pages Altered(const Page& page, const ReportText& report,
+              const std::function<void(Page&, ReportText&)>& alter) {
   auto copy = std::make_shared<Page>(page);
-  alter(*copy);
+  auto text = std::make_shared<ReportText>(On(*copy, report));
+  alter(*copy, *text);
   Pages pages(PageTable().begin(), PageTable().end());
   for (PageEntry& entry : pages) {
     if (entry.sheet != page.sheet) continue;
     entry.controls = [copy] { return Built(*copy); };
     entry.names = [copy] { return NamesUsed(*copy); };
+    entry.linkFaults = [copy, text] { return LinkFaults(*copy, *text); };
+    entry.report = [text] { return BuildReport(*text); };
   }
   return pages;
 }
 
-TEST(ControlNames, EveryPageBuildsEveryControlItsDescriptionAndReportName) {
-  EXPECT_EQ(CheckMessage(Pages(PageTable().begin(), PageTable().end())), "");
+// A group's fields changed: its quantities follow them.
+void Refield(CalcGroup& group) { group.quantities = QuantitiesOf(group.fields); }
+
+TEST(DescriptionCheck, EveryPageAndReportHoldsTogether) {
+  EXPECT_EQ(Faults(Pages(PageTable().begin(), PageTable().end())), "");
 }
 
-TEST(ControlNames, ATypoInADescriptionIsNamed) {
+TEST(DescriptionCheck, AControlRenamedInItsOnePlaceIsNoFault) {
+  const Pages cases[] = {
+      Altered<GroupPage, GroupReportText>(
+          kCoilPage, kCoilReport,
+          [](GroupPage& p, GroupReportText&) { p.groups[1].radios[0].name = "RadioButton99"; }),
+      Altered<GroupPage, GroupReportText>(kUsefulPage, kUsefulReport,
+                                          [](GroupPage& p, GroupReportText&) {
+                                            p.groups[0].fields[2].name = "Memo9";
+                                            Refield(p.groups[0]);
+                                          }),
+      Altered<OhmPage, OhmReportText>(
+          kOhmPage, kOhmReport, [](OhmPage& p, OhmReportText&) { p.fields[1].edit = "Edit99"; }),
+  };
+  for (const Pages& pages : cases) EXPECT_EQ(Faults(pages), "");
+}
+
+TEST(DescriptionCheck, EachFaultIsNamedWithItsPage) {
   const struct {
     Pages pages;
-    std::string message;
+    std::vector<std::string> faults;
   } cases[] = {
-      {Altered<GroupPage>(kCoilPage,
-                          [](GroupPage& p) { p.groups[1].rows[0].radio = "RadioButton31"; }),
-       "TabSheet6: no control named RadioButton31 on the page"},
-      // A radio button of the group above: the page builds it, the group does not hold it.
-      {Altered<GroupPage>(kCoilPage,
-                          [](GroupPage& p) { p.groups[1].rows[0].radio = "RadioButton12"; }),
-       "TabSheet6: no control named RadioButton12 in GroupBox5"},
-      {Altered<GroupPage>(kUsefulPage,
-                          [](GroupPage& p) { p.groups[2].rows[1].radio = "RadioButton6"; }),
-       "TabSheet5: no control named RadioButton6 in GroupBox3"},
-      {Altered<CombinationPage>(kResistorPage,
-                                [](CombinationPage& p) { p.guardButtons[1] = "Button44"; }),
-       "TabSheet1: no control named Button44 on the page"},
-      // The resistor page's button: a name of another page counts as missing.
-      {Altered<CombinationPage>(kCapacitorPage,
-                                [](CombinationPage& p) { p.guardButtons[0] = "Button4"; }),
-       "TabSheet3: no control named Button4 on the page"},
-      {Altered<CombinationPage>(kInductorPage,
-                                [](CombinationPage& p) { p.selector = "ComboBox1ro"; }),
-       "TabSheet4: no control named ComboBox1ro on any page"},
-      {Altered<OhmPage>(kOhmPage, [](OhmPage& p) { p.guardButtons[2] = "Button01"; }),
-       "TabSheet2: no control named Button01 on the page"},
+      {Altered<GroupPage, GroupReportText>(
+           kCoilPage, kCoilReport,
+           [](GroupPage& p, GroupReportText&) { p.groups[0].radios[0].name = "RadioButton11"; }),
+       {"TabSheet6: a second control named RadioButton11"}},
+      // A name the Ohm's law page gives first.
+      {Altered<GroupPage, GroupReportText>(kUsefulPage, kUsefulReport,
+                                           [](GroupPage& p, GroupReportText&) {
+                                             p.groups[2].fields[2].name = "Edit12";
+                                             Refield(p.groups[2]);
+                                           }),
+       {"TabSheet5: a second control named Edit12 (the first on TabSheet2)"}},
+      // The fields of L and XL swapped in the description, not in the enumeration.
+      {Altered<GroupPage, GroupReportText>(kCoilPage, kCoilReport,
+                                           [](GroupPage& p, GroupReportText&) {
+                                             p.groups[0].fields[1].quantity = reactance::kXL;
+                                             p.groups[0].fields[2].quantity = reactance::kL;
+                                             Refield(p.groups[0]);
+                                           }),
+       {"TabSheet6: GroupBox4: Edit38 holds quantity 2 in the place of quantity 1",
+        "TabSheet6: GroupBox4: Edit39 holds quantity 1 in the place of quantity 2"}},
+      {Altered<GroupPage, GroupReportText>(kUsefulPage, kUsefulReport,
+                                           [](GroupPage& p, GroupReportText&) {
+                                             p.groups[0].fields.pop_back();
+                                             Refield(p.groups[0]);
+                                           }),
+       {"TabSheet5: GroupBox1: Memo1 has no minutes and seconds after it",
+        "TabSheet5: GroupBox1: Edit36 holds quantity -1 in the place of quantity 3",
+        "TabSheet5: GroupBox1: RadioButton5 lacks its formula or its ladder"}},
+      {Altered<GroupPage, GroupReportText>(
+           kUsefulPage, kUsefulReport,
+           [](GroupPage& p, GroupReportText&) { p.groups[1].radios[1].result = 3; }),
+       {"TabSheet5: GroupBox2: RadioButton1 computes quantity 3, which no field holds",
+        "TabSheet5: GroupBox2: no radio button computes quantity 2, the default",
+        "TabSheet5: GroupBox2: no radio button computes quantity 2, a mode line of the report"}},
+      {Altered<GroupPage, GroupReportText>(
+           kCoilPage, kCoilReport,
+           [](GroupPage& p, GroupReportText&) { p.groups[2].radios[3].ladder = nullptr; }),
+       {"TabSheet6: GroupBox6: RadioButton19 lacks its formula or its ladder"}},
+      {Altered<GroupPage, GroupReportText>(
+           kCoilPage, kCoilReport,
+           [](GroupPage&, GroupReportText& r) { r.sections[1].words[0].quantity = 7; }),
+       {"TabSheet6: GroupBox5: the report names quantity 7, which no field holds"}},
+      {Altered<OhmPage, OhmReportText>(
+           kOhmPage, kOhmReport,
+           [](OhmPage& p, OhmReportText&) { p.modes[0].checkedAtStart = true; }),
+       {"TabSheet2: not exactly one mode box checked at start"}},
+      {Altered<OhmPage, OhmReportText>(kOhmPage, kOhmReport,
+                                       [](OhmPage&, OhmReportText& r) { r.headingOrder[7] = 0; }),
+       {"TabSheet2: the report's order of the mode boxes does not name each once"}},
+      // The precision selector stands on the Ohm's law page.
+      {Altered<CombinationPage, CombinationReportText>(
+           kInductorPage, kInductorReport,
+           [](CombinationPage& p, CombinationReportText&) { p.selector = "ComboBox1ro"; }),
+       {"TabSheet4: no control named ComboBox1ro on any page"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    EXPECT_EQ(CheckMessage(c.pages), "a page description names a control it lacks:\n" + c.message);
+    SCOPED_TRACE(c.faults.front());
+    std::string expected = "the page descriptions do not hold together:";
+    for (const std::string& fault : c.faults) expected += "\n" + fault;
+    EXPECT_EQ(Faults(c.pages), expected);
   }
-}
-
-TEST(ControlNames, ATypoInAReportIsNamed) {
-  auto report = std::make_shared<OhmReportText>(kOhmReport);
-  report->values[1].field = "Edit31";  // a field of the page of useful calculations
-  Pages pages(PageTable().begin(), PageTable().end());
-  pages.front().report = [report] { return BuildReport(*report); };
-  EXPECT_EQ(CheckMessage(pages),
-            "a page description names a control it lacks:\nTabSheet2: no control named Edit31 on "
-            "the page");
 }
 
 }  // namespace

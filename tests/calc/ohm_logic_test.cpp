@@ -42,7 +42,7 @@ TEST(OhmPage, FocusOfTheClearAndCorrectButtonsStopsTheComputation) {
     SCOPED_TRACE(c.focus);
     PagesHarness h;
     h.Set({{"Edit12", "12"}});
-    h.widgets.focus = c.focus;
+    h.widgets.SetFocus(c.focus);
     h.form.Write("Edit14", "4");  // as a command of the focused button writes it
     EXPECT_EQ(h.Text("Edit13"), c.current);
   }
@@ -104,7 +104,7 @@ TEST(OhmPage, EachModeComputesItsQuantityWhenItsConditionHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " U=" + c.u + " I=" + c.i + " R=" + c.r + " P=" + c.p);
     PagesHarness h;
-    h.widgets.checked = {c.box};
+    h.widgets.CheckOnly({c.box});
     h.Set({{"Edit12", c.u}, {"Edit13", c.i}, {"Edit14", c.r}, {"Edit15", c.p}});
     h.Click("Button6");
     EXPECT_EQ(h.TakeWrites(), c.writes);
@@ -113,7 +113,7 @@ TEST(OhmPage, EachModeComputesItsQuantityWhenItsConditionHolds) {
 
 TEST(OhmPage, NegativeProductShowsAsWholeNumberAndTheNestedRunStops) {
   PagesHarness h;
-  h.widgets.checked = {"CheckBox6"};
+  h.widgets.CheckOnly({"CheckBox6"});
   h.Set({{"Edit12", "5"}, {"Edit13", "2"}});
   h.Type("Edit14", "-3");
   // The sum 4 allows U = -6; the nested run reads -6, sums to -7 and stops.
@@ -122,7 +122,7 @@ TEST(OhmPage, NegativeProductShowsAsWholeNumberAndTheNestedRunStops) {
 
 TEST(OhmPage, LaterModeOfTheSameRunUsesTheUnroundedResult) {
   PagesHarness h;
-  h.widgets.checked = {"CheckBox7", "CheckBox9"};
+  h.widgets.CheckOnly({"CheckBox7", "CheckBox9"});
   h.Set({{"Edit12", "10"}, {"Edit14", "3"}});
   h.Click("Button6");
   EXPECT_EQ(h.Text("Edit13"), "3.333");
@@ -167,14 +167,14 @@ TEST(OhmPage, ClickingAModeChecksOnlyItAndDisablesTheQuantityItDoesNotUse) {
     h.Set({{"Edit12", "12"}, {"Edit13", "3"}, {"Edit14", "4"}, {"Edit15", "36"}});
     h.Click(c.box);
     for (const char* box : kModeBoxes) EXPECT_EQ(h.Checked(box), box == std::string(c.box)) << box;
-    EXPECT_EQ(h.widgets.disabled, (std::set<std::string, std::less<>>{c.disabled}));
+    EXPECT_EQ(h.widgets.Disabled(), (std::set<std::string, std::less<>>{c.disabled}));
     EXPECT_EQ(h.TakeWrites(), Writes{});
   }
 }
 
 TEST(OhmPage, ModeBoxChangedWithoutFocusDoesNothing) {
   PagesHarness h;
-  h.widgets.focus = "Edit12";
+  h.widgets.SetFocus("Edit12");
   h.form.SetChecked("CheckBox9", true);  // as when another mode box unchecks it
   EXPECT_TRUE(h.Checked("CheckBox9"));
   EXPECT_TRUE(h.Checked("CheckBox7"));
@@ -184,7 +184,7 @@ TEST(OhmPage, ModeBoxChangedWithoutFocusDoesNothing) {
 
 TEST(OhmPage, FloatingPointErrorEndsTheRunAndKeepsTheResultField) {
   PagesHarness h;
-  h.widgets.checked = {"CheckBox6"};
+  h.widgets.CheckOnly({"CheckBox6"});
   h.Set({{"Edit13", "1e3000"}, {"Edit14", "1e3000"}});
   EXPECT_THROW(h.Click("Button6"), FpError);
   EXPECT_EQ(h.Text("Edit12"), "0.");

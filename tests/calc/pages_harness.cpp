@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages_harness.h"
 
+#include <stdexcept>
+
+#include "calc/combination_pages.h"
 #include "pages/name_check.h"
 #include "pages/page_table.h"
 
@@ -15,29 +18,29 @@ PagesHarness::PagesHarness() {
     controls.push_back(page.controls());
     widgets.Start(controls.back());
   }
-  CheckControlNames(PageTable(), controls);
+  if (const std::string faults = DescriptionFaults(PageTable(), controls); !faults.empty())
+    throw std::logic_error(faults);
   for (const PageEntry& page : PageTable()) page.bind(form);
 }
 
 void PagesHarness::Set(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
-  for (const auto& [name, text] : texts) widgets.texts[widgets.Require(name)] = text;
+  for (const auto& [name, text] : texts) widgets.Show(name, text);
 }
 
 void PagesHarness::Check(std::string_view box, bool on) { widgets.SetChecked(box, on); }
 
 void PagesHarness::Type(std::string_view field, std::string_view text) {
-  widgets.focus = widgets.Require(field);
-  widgets.texts[widgets.focus] = text;
+  widgets.SetFocus(field);
+  widgets.Show(field, text);
   form.UserChanged(field);
 }
 
 void PagesHarness::Click(std::string_view control) {
-  widgets.focus = widgets.Require(control);
-  if (control.starts_with("CheckBox")) widgets.SetChecked(control, !widgets.Checked(control));
+  widgets.SetFocus(control);
+  if (widgets.Kind(control) == ControlKind::kCheckBox)
+    widgets.SetChecked(control, !widgets.Checked(control));
   form.UserClicked(control);
 }
-
-std::vector<std::string> PagesHarness::TakeWrites() { return std::exchange(widgets.writes, {}); }
 
 std::vector<std::string> Names(std::string_view prefix, int first, int last) {
   std::vector<std::string> names;
@@ -52,43 +55,29 @@ std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::st
   return writes;
 }
 
-const std::vector<CombinationUnderTest> kCombinationsUnderTest = {
-    {.page = "resistors",
-     .compute = "Button1",
-     .first = "Edit1",
-     .second = "Edit2",
-     .elements = Names("Edit", 1, 10),
-     .total = "Edit11",
-     .additiveBox = "CheckBox4",
-     .reciprocalBox = "CheckBox5",
-     .firstElementBox = "CheckBox1",
-     .inputLock = "CheckBox2",
-     .guardedButtons = {"Button2", "Button4", "Button5"},
-     .unguardedButton = "Button3"},
-    {.page = "capacitors",
-     .compute = "Button11",
-     .first = "Edit16",
-     .second = "Edit17",
-     .elements = Names("Edit", 16, 25),
-     .total = "Edit26",
-     .additiveBox = "CheckBox13",
-     .reciprocalBox = "CheckBox14",
-     .firstElementBox = "CheckBox15",
-     .inputLock = "CheckBox17",
-     .guardedButtons = {"Button12", "Button13", "Button14"},
-     .unguardedButton = "Button15"},
-    {.page = "inductors",
-     .compute = "Button28",
-     .first = "Edit47",
-     .second = "Edit48",
-     .elements = Names("Edit", 47, 56),
-     .total = "Edit57",
-     .additiveBox = "CheckBox21",
-     .reciprocalBox = "CheckBox22",
-     .firstElementBox = "CheckBox23",
-     .inputLock = "CheckBox25",
-     .guardedButtons = {"Button29", "Button30", "Button32"},
-     .unguardedButton = "Button31"},
-};
+const std::vector<CombinationUnderTest>& CombinationsUnderTest() {
+  static const std::vector<CombinationUnderTest> pages = [] {
+    std::vector<CombinationUnderTest> under;
+    for (const CombinationPage* page : kCombinationPages) {
+      const auto guarded = page->GuardButtons();
+      under.push_back({.page = page->sheet,
+                       .compute = page->computeButton,
+                       .first = page->elements[0],
+                       .second = page->elements[1],
+                       .elements = {page->elements.begin(), page->elements.end()},
+                       .total = page->total,
+                       .additiveBox = page->additiveBox,
+                       .reciprocalBox = page->reciprocalBox,
+                       .firstElementBox = page->firstElementBox,
+                       .inputLock = page->inputLock,
+                       .guardedButtons = {guarded.begin(), guarded.end()},
+                       .unguardedButton = page->unguarded == Unguarded::kZeroFill
+                                              ? page->zeroFillButton
+                                              : page->correctButton});
+    }
+    return under;
+  }();
+  return pages;
+}
 
 }  // namespace zl::testing

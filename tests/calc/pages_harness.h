@@ -31,7 +31,7 @@ class PagesHarness {
   std::string Text(std::string_view name) const { return widgets.Text(name); }
   bool Checked(std::string_view name) const { return widgets.Checked(name); }
   // The raw text writes made since the last call, as "Edit13=3.000".
-  std::vector<std::string> TakeWrites();
+  std::vector<std::string> TakeWrites() { return widgets.TakeWrites(); }
 
   FakeWidgets widgets;
   Form form{widgets};
@@ -42,9 +42,9 @@ std::vector<std::string> Names(std::string_view prefix, int first, int last);
 // Each name followed by "=text", as the write log shows it.
 std::vector<std::string> WritesOf(const std::vector<std::string>& names, std::string_view text);
 
-// The controls of one combination page that the tests drive.
+// The controls of one combination page that the tests drive, named by its description.
 struct CombinationUnderTest {
-  std::string_view page;  // for failure messages
+  std::string_view page;  // its sheet, for failure messages
   std::string_view compute;
   std::string_view first;             // element 1
   std::string_view second;            // element 2
@@ -58,6 +58,7 @@ struct CombinationUnderTest {
   std::string_view unguardedButton;  // the maintenance button outside the focus guard
 };
 
-extern const std::vector<CombinationUnderTest> kCombinationsUnderTest;
+// The resistor, capacitor and inductor pages.
+const std::vector<CombinationUnderTest>& CombinationsUnderTest();
 
 }  // namespace zl::testing

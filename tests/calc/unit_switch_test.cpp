@@ -77,7 +77,7 @@ TEST(UnitSwitch, SeriesTotalIsRecalculatedBetweenTheWritesAndConvertedLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element);
     PagesHarness h;
-    h.widgets.checked = {"CheckBox4"};
+    h.widgets.CheckOnly({"CheckBox4"});
     h.Set({{"Edit1", c.element}, {"Edit2", c.element}, {"Edit11", c.total}});
     h.Click("CheckBox3");
     Writes expected = c.writes;

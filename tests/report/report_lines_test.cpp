@@ -18,10 +18,6 @@ namespace {
 using testing::PagesHarness;
 using Lines = std::vector<std::string>;
 
-const std::vector<std::string> kOhmModeBoxes = {"CheckBox6",  "CheckBox7",  "CheckBox8",
-                                                "CheckBox9",  "CheckBox11", "CheckBox12",
-                                                "CheckBox18", "CheckBox19"};
-
 // The mode controls that share a line of the report with `control`.
 std::vector<std::string> Siblings(std::string_view control) {
   for (const GroupPage* page : {&kCoilPage, &kUsefulPage}) {
@@ -31,7 +27,9 @@ std::vector<std::string> Siblings(std::string_view control) {
       if (std::ranges::find(names, control) != names.end()) return names;
     }
   }
-  return kOhmModeBoxes;
+  std::vector<std::string> boxes;
+  for (const OhmMode& mode : kOhmPage.modes) boxes.emplace_back(mode.box.Control());
+  return boxes;
 }
 
 // Only the given controls of their mode line checked.
@@ -42,8 +40,8 @@ void CheckOnly(PagesHarness& h, const std::vector<std::string>& checked) {
   for (const std::string& control : checked) h.Check(control);
 }
 
-Report ReportOf(std::string_view control) {
-  if (control.starts_with("CheckBox")) return BuildReport(kOhmReport);
+Report ReportOf(const PagesHarness& h, std::string_view control) {
+  if (h.widgets.Kind(control) == ControlKind::kCheckBox) return BuildReport(kOhmReport);
   for (const CalcGroup& group : kCoilPage.groups) {
     for (const GroupRadio& radio : group.radios) {
       if (radio.name == control) return BuildReport(kCoilReport);
@@ -103,7 +101,7 @@ TEST(ReportLines, EachModeControlNamesItsLine) {
     SCOPED_TRACE(c.checked.front() + (c.checked.size() > 1 ? " and others" : ""));
     PagesHarness h;
     CheckOnly(h, c.checked);
-    const Lines lines = ReportLines(ReportOf(c.checked.front()), h.form);
+    const Lines lines = ReportLines(ReportOf(h, c.checked.front()), h.form);
     ASSERT_GT(lines.size(), c.line);
     EXPECT_EQ(lines[c.line], c.text);
   }

@@ -75,8 +75,8 @@ class FieldTextTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void TypedTextIsAsDarkAsItsLabel_data() { zl::testing::AddStyleRows({"windowsvista", "Fusion"}); }
-  void TypedTextIsAsDarkAsItsLabel() {
+  void typedTextIsAsDarkAsItsLabel_data() { zl::testing::AddStyleRows({"windowsvista", "Fusion"}); }
+  void typedTextIsAsDarkAsItsLabel() {
     SELECT_ROW_STYLE();
     WindowDriver d;
     d.type("Edit12", QStringLiteral("104.78"));

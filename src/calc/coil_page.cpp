@@ -62,7 +62,7 @@ const GroupPage kCoilPage{
                  .caption = "XL", .captionHint = kReactanceHint, .captionX = 4, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton10", .caption = "Расчет f тока", .place = {178, 39, 82, 17},
+                {.name = "RadioButton10", .caption = kFrequencyDirectionCaption, .place = {178, 39, 82, 17},
                  .result = reactance::kF, .positive = {reactance::kL, reactance::kXL},
                  .formula = reactance::F, .ladder = &kCoilLadder},
                 {.name = "RadioButton11", .caption = "Расчет XL", .place = {262, 39, 65, 17},
@@ -137,7 +137,7 @@ const GroupPage kCoilPage{
                  .caption = "R", .captionHint = kResistanceHint, .captionX = 216, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton16", .caption = "Расчет f тока", .place = {4, 60, 82, 17},
+                {.name = "RadioButton16", .caption = kFrequencyDirectionCaption, .place = {4, 60, 82, 17},
                  .result = quality::kF, .positive = {quality::kL, quality::kQ, quality::kR},
                  .formula = quality::F, .ladder = &kCoilLadder},
                 {.name = "RadioButton17", .caption = "Расчет Q", .place = {88, 60, 63, 17},

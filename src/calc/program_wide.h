@@ -40,6 +40,7 @@ inline constexpr std::string_view kMicrofarads = "мкФ";
 // The coil page and the page of useful calculations.
 inline constexpr std::string_view kFrequencyCaption = "f тока";
 inline constexpr std::string_view kFrequencyHint = "Частота переменного тока";
+inline constexpr std::string_view kFrequencyDirectionCaption = "Расчет f тока";
 inline constexpr std::string_view kClearThreeFieldsHint = "Очистить три поля";
 
 }  // namespace zl

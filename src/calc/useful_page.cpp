@@ -148,7 +148,7 @@ const GroupPage kUsefulPage{
                  .caption = "Xc", .captionHint = "", .captionX = 4, .unit = kOhms},
             },
             .radios = {
-                {.name = "RadioButton7", .caption = "Расчет f тока", .place = {200, 39, 82, 17},
+                {.name = "RadioButton7", .caption = kFrequencyDirectionCaption, .place = {200, 39, 82, 17},
                  .result = capacitor::kF, .positive = {capacitor::kC, capacitor::kXc},
                  .formula = capacitor::F, .ladder = &kCapacitorLadder},
                 {.name = "RadioButton8", .caption = "Расчет Xc", .place = {284, 39, 65, 17},

@@ -113,7 +113,8 @@ TEST(PagePlaces, TheLargePagesStandInColumns) {
 // selectors stand in one row.
 TEST(PagePlaces, TheSelectorsOfAGroupPageStandInOneRow) {
   for (const PageEntry& page : PageTable()) {
-    const Column selectors = OfKind(page.controls(), ControlKind::kSelector);
+    const ControlList controls = page.controls();  // the column points into it
+    const Column selectors = OfKind(controls, ControlKind::kSelector);
     if (selectors.size() < 2) continue;
     SCOPED_TRACE(page.sheet);
     for (const Control* selector : selectors) {

@@ -92,7 +92,8 @@ function(zl_copy_part file from to out)
     message(FATAL_ERROR "${file} has no \"${to}\" after \"${from}\"")
   endif()
   string(SUBSTRING "${text}" 0 ${end} part)
-  file(APPEND ${out} "${part}\n")
+  string(STRIP "${part}" part)
+  file(APPEND ${out} "${part}\n\n")
 endfunction()
 set(copyright /usr/share/doc/${gcc_runtime_package}/copyright)
 zl_copy_part(${copyright} "GCC RUNTIME LIBRARY EXCEPTION" "\n\n\nlibquadmath/"
@@ -163,6 +164,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "Zentrolab ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME Zentrolab)
+set(CPACK_NSIS_BRANDING_TEXT "Zentrolab ${PROJECT_VERSION}")  # in place of NSIS's name and version
 set(CPACK_NSIS_INSTALLED_ICON_NAME zentrolab.exe)
 set(CPACK_NSIS_MUI_ICON ${gen}/zentrolab.ico)
 set(CPACK_NSIS_MUI_UNIICON ${gen}/zentrolab.ico)

@@ -126,9 +126,10 @@ build_googletest
 # --- Wine: a private prefix; the DLLs found through WINEPATH -------------------------------------
 # Wine hands its programs no QT_ variable of this environment, only WINEQT_ ones under the QT_ name.
 # Qt finds its plugins beside its own DLLs. Its offscreen platform on Windows reads fonts from one
-# folder (FreeType): the machine's DejaVu.
+# folder (FreeType): the machine's DejaVu. Wine's menu builder stays off: it would copy Start-menu
+# entries into this machine's desktop menus and keep a registry value for each.
 winpath() { echo "Z:${1//\//\\}"; }
-export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 WINEPATH="$(winpath "/usr/lib/gcc/$triple/12-posix");$(winpath "/usr/$triple/lib")"
 prefix_path=$gtest_prefix
 if [ "$mode" != --core ]; then
@@ -211,7 +212,7 @@ check_notices() {
 }
 
 # The installer CPack wrote: Russian its one language, the program's licence its licence page.
-nsi=$packages/_CPack_Packages/win64/NSIS/project.nsi
+nsi=$(echo "$packages"/_CPack_Packages/*/NSIS/project.nsi)
 languages=$(sed -n 's/^ *!insertmacro MUI_LANGUAGE //p' "$nsi")
 [ "$languages" = '"Russian"' ] ||
   { echo "the installer's languages are not Russian alone: $languages" >&2; exit 1; }
@@ -342,15 +343,22 @@ echo "The Windows and the Linux program wrote the same bytes for the same keys"
 # --- The installer -------------------------------------------------------------------------------
 # What a program could leave in Wine's prefix: the paths on drive C: and the registry's key names and
 # the values that name it (read from Wine's registry files, written when its server has ended).
+# NSIS's uninstaller runs from a copy of itself in the user's Temp folder, which it leaves to be
+# deleted at the next restart: the state is taken after one (wineboot --restart), and the empty
+# ~nsu*.tmp folder each uninstall leaves there, NSIS's own, is not counted.
 wine_state() {
   "$wineserver" -w
-  (cd "$WINEPREFIX" && find drive_c | sort)
-  sed -n 's/^\(\[[^]]*\]\).*/\1/p; /zentrolab/Ip' "$WINEPREFIX"/*.reg | sort -u
+  "$wine" wineboot --restart
+  "$wineserver" -w
+  {
+    (cd "$WINEPREFIX" && find drive_c ! \( -type d -empty -path '*/Temp/~nsu*.tmp' \))
+    sed -n 's/^\(\[[^]]*\]\).*/\1/p; /zentrolab/Ip' "$WINEPREFIX"/*.reg
+  } | LC_ALL=C sort -u
 }
 # Fails when the prefix holds anything now that it did not in the state $1 (from wine_state).
 nothing_left() {
   local left
-  left=$(comm -13 "$1" <(wine_state))
+  left=$(LC_ALL=C comm -13 "$1" <(wine_state))
   [ -z "$left" ] || { echo "$2 left behind:" >&2; echo "$left" >&2; return 1; }
 }
 

@@ -99,8 +99,9 @@ def main() -> None:
     options = "\n".join(f"  {option}" for option in args.options)
     (args.out / "qt.txt").write_text(f"""\
 Qt was built for these packages with mingw-w64 from Debian's qt6-base source
-package, version {args.debian_version} (apt-get source qt6-base={args.debian_version}, or
-https://snapshot.debian.org/package/qt6-base/{args.debian_version}/), configured with:
+package, version {args.debian_version}, unpacked with Debian's patches (apt-get source
+qt6-base={args.debian_version}, or https://snapshot.debian.org/package/qt6-base/), and
+configured with these CMake options:
 {options}
 
 Qt's libraries contain code of these components that Qt's source bundles,

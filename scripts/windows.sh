@@ -401,7 +401,7 @@ before=$(mktemp)
 temporary+=("$before")
 wine_state >"$before"
 on_desktop installer_pages "$installer" "$shots"
-nothing_left "$before" "the uninstaller started from the Start menu's folder"
+nothing_left "$before" "the installer and uninstaller gone through page by page"
 echo "The installer's and uninstaller's pages in Russian, photographed in $shots"
 
 # Silently: the program, its licences and notice and a Start-menu entry, and then nothing.
@@ -416,6 +416,13 @@ fi
 check_notices "$installed" "the installed folder"
 find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Zentrolab*.lnk' | grep -q . ||
   { echo "the installer made no Start-menu entry" >&2; exit 1; }
+# "Programs and Features" lists it by its name and version, with its publisher and icon.
+entry=$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentrolab' | tr -d '\r')
+for value in 'DisplayName +REG_SZ +Zentrolab$' "DisplayVersion +REG_SZ +$version\$" \
+  'Publisher +REG_SZ +Zentrolab developers$' 'DisplayIcon +REG_SZ +C:\\Zentrolab\\zentrolab\.exe$'; do
+  grep -qE "^ +$value" <<<"$entry" ||
+    { echo "the installer's entry in Programs and Features lacks $value:" >&2; echo "$entry" >&2; exit 1; }
+done
 "$wine" "$installed/Uninstall.exe" /S
 nothing_left "$before" "the silent uninstaller"
 echo "Installed silently with its licences and notice; uninstalled silently, leaving nothing"

@@ -367,16 +367,18 @@ nothing_left() {
 # "Принимаю", "Установить", "Готово" (which starts the program: it is ended), then "Удалить" and
 # "Закрыть". Their windows must have Russian titles.
 installer_pages() {
-  local installer=$1 shots=$2 win
-  page() { # the window titled $1 (a pattern) photographed as $2 after $3 seconds, then Enter
-    win=
-    for _ in $(seq 600); do
-      win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-      sleep 0.1
-    done
-    [ -n "$win" ] || { echo "no window titled $1 for $2" >&2; return 1; }
-    sleep "${3:-2}"
-    import -window "$win" "$shots/$2.png"
+  local installer=$1 shots=$2 folder="$WINEPREFIX/drive_c/Program Files/Zentrolab"
+  window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+  shown() { [ -n "$(window "$1")" ]; }
+  until_true() { # runs $@ until it succeeds, for two minutes at most
+    for _ in $(seq 1200); do "$@" && return 0; sleep 0.1; done
+    echo "timed out waiting for: $*" >&2
+    return 1
+  }
+  page() { # the window titled $1 (a pattern), settled, photographed as $2; then Enter
+    until_true shown "$1" || return 1
+    sleep 2
+    import -window "$(window "$1")" "$shots/$2.png"
     xdotool key Return
   }
   "$wine" "$installer" &
@@ -384,13 +386,15 @@ installer_pages() {
     page '^Установка Zentrolab' installer-2-licence &&
     page '^Установка Zentrolab' installer-3-folder &&
     page '^Установка Zentrolab' installer-4-start-menu &&
-    page '^Установка Zentrolab' installer-5-files 8 &&
+    until_true test -f "$folder/Uninstall.exe" &&
+    page '^Установка Zentrolab' installer-5-files &&
     page '^Установка Zentrolab' installer-6-finish || return 1
   sleep 3
   "$wineserver" -k
   "$wine" 'C:\Program Files\Zentrolab\Uninstall.exe' &
   page '^Удаление Zentrolab' uninstaller-1-confirm &&
-    page '^Удаление Zentrolab' uninstaller-2-files 8 || return 1
+    until_true test ! -e "$folder" &&
+    page '^Удаление Zentrolab' uninstaller-2-files || return 1
   "$wineserver" -w
 }
 

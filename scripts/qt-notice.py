@@ -23,6 +23,8 @@ from pathlib import Path
 UNSHIPPED = re.compile(r"/(testlib|Test\.dir|offscreen|minimal)/|^src/testlib/")
 # Texts of Qt's own licences the packages carry: Qt's libraries and its translations.
 QT_LICENCES = ("LGPL-3.0-only.txt", "Qt-GPL-exception-1.0.txt")
+# Components whose attribution sits beside the tool that turned them into a source elsewhere.
+GENERATED = {"util/gradientgen": ["src/gui/painting/webgradients.cpp"]}
 
 
 def used_sources(build: Path) -> set[Path]:
@@ -49,11 +51,12 @@ def attributions(source: Path):
             yield path.parent, entry
 
 
-def covered(folder: Path, entry: dict) -> list[Path]:
-    """The files an entry names that exist, or its whole folder."""
+def covered(source: Path, folder: Path, entry: dict) -> list[Path]:
+    """The files an entry names that exist, or its whole folder; and what was generated from it."""
     names = re.split(r"[\s,]+", f"{entry.get('Files', '')} {entry.get('Path', '')}")
-    files = [folder / name for name in names if name and (folder / name).is_file()]
-    return [p.resolve() for p in files] or [folder.resolve()]
+    files = [folder / name for name in names if name and (folder / name).is_file()] or [folder]
+    files += [source / name for name in GENERATED.get(folder.relative_to(source).as_posix(), [])]
+    return [p.resolve() for p in files]
 
 
 def is_used(paths: list[Path], used: set[Path]) -> bool:
@@ -80,7 +83,7 @@ def main() -> None:
 
     lines = []
     for folder, entry in attributions(args.source):
-        if not is_used(covered(folder, entry), used):
+        if not is_used(covered(args.source, folder, entry), used):
             continue
         name, version = entry["Name"], entry.get("Version", "")
         licence_id = entry.get("LicenseId") or entry.get("License", "see its copyright")

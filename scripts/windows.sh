@@ -103,6 +103,7 @@ write_qt_notice() {
   rm -rf "$qt_notice.new"
   python3 "$root/scripts/qt-notice.py" --source "$cache/src/qtbase" --build "$qt_build" \
     --out "$qt_notice.new" --debian-version "$version" -- "${qt_options[@]}"
+  rm -rf "$qt_notice"
   mv "$qt_notice.new" "$qt_notice"
 }
 
